@@ -8,6 +8,7 @@
 #include "combat/placed_amulets.h"
 #include "combat/visitor_health.h"
 #include "rules/blows.h"
+#include "rules/visitor_poses.h"
 
 namespace castle {
 
@@ -78,9 +79,9 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
         const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
         if (!contact) return 0;
         bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
-        const std::string& seq = visitor->sequence();
+        const Opt<Seq> seq = poses().shown(i);
         const int frame = visitor->frame();
-        if (seq == spelling(Seq::Skill) && frame == kCastFrame && !s.enemy_skill_fx[i]) {
+        if (seq == Seq::Skill && frame == kCastFrame && !s.enemy_skill_fx[i]) {
             const double damage = s.enemy_skill_damage[i].value_or(0);
             if (s.enemy_skill_type_num[i] != kHealingSpell) {
                 skills_->enemy_skill_function(i, amulet->x, amulet->y - kSpellAbove);
@@ -90,7 +91,7 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
                 heal(i, damage * s.enemy_healthpointmax[i].value_or(0));
             }
         }
-        if (seq == spelling(Seq::Attack) && blow::lands(spent, frame, WeaponKind::Melee)) {
+        if (seq == Seq::Attack && blow::lands(spent, frame, WeaponKind::Melee)) {
             broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
             burst(amulet);
             if (s.enemy_attack_sfx[i]) plat::play_sound(*s.enemy_attack_sfx[i]);

@@ -10,6 +10,7 @@
 #include "movement/route_tables.h"
 #include "rules/castle_layout.h"
 #include "rules/turning_rooms.h"
+#include "rules/visitor_poses.h"
 
 namespace castle {
 
@@ -24,13 +25,12 @@ bool is_dead(int e) {
     return gs().enemy_status[e] == Status::Dead;
 }
 
-// Facing first, then the sequence, then play; a body is left as it lies.
+// Facing first, then the pose; a body is left as it lies.
 void set_pose(int e, int facing, Seq sequence) {
     const Ref& o = gs().enemy[e];
     if (!o || is_dead(e)) return;
     o->xscale = facing;
-    o->set_sequence(to_string(sequence));
-    o->play();
+    poses().show(e, sequence);
 }
 
 // The sprite first, then the bars, each as its frame and fill.
@@ -202,7 +202,7 @@ void EnemyMovement::start_walk(const Walk& w) {
     if (w.rearms) rearm_due_[w.g] = due;
     // He waits out the delay standing: a walk this one takes over left him
     // walking.
-    if (delay > 0 && sprite && sprite->sequence() == to_string(Seq::Walk))
+    if (delay > 0 && poses().shows(e, Seq::Walk))
         set_pose(e, sprite->xscale < 0 ? -1 : 1, Seq::Standby);
     auto self = shared_from_this();
     s.enemy_transition[e] = plat::tween(sprite, {.x = target,
@@ -310,8 +310,7 @@ void EnemyMovement::arrive_at_door(const Walk& w) {
         close_climb_when_none_held(w);
         return;
     }
-    s.enemy[e]->set_sequence(to_string(Seq::Up));
-    s.enemy[e]->play();
+    poses().show(e, Seq::Up);
     fade_out(e);
 }
 
@@ -346,10 +345,7 @@ void EnemyMovement::close_climb(const Walk& w) {
     const double ay = layout::kFloorWalkY[layout::floor_of(into)];
     const int facing = stair.arrival_facing;
     const Ref closer = s.enemy[w.e()];
-    if (!is_dead(w.e())) {
-        closer->set_sequence(to_string(Seq::Up));
-        closer->play();
-    }
+    poses().show(w.e(), Seq::Up);
 
     // Everyone else goes up with the closer, walked or not; a fade or a walk
     // still running would otherwise finish on the new floor. Each comes back
@@ -378,8 +374,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         }
         if (!keep_x) o->x = stair.arrival_x;
         o->y = ay;
-        o->set_sequence(to_string(Seq::Down));
-        o->play();
+        poses().show(e, Seq::Down);
     }
     for (int k = 1; k <= w.n; ++k) {
         if (k == w.k) continue;
@@ -399,8 +394,7 @@ void EnemyMovement::close_climb(const Walk& w) {
         if (!keep_x) closer->x = stair.arrival_x;
         closer->y = ay;
         closer->xscale = facing;
-        closer->set_sequence(to_string(Seq::Down));
-        closer->play();
+        poses().show(w.e(), Seq::Down);
     }
     for (int k = 1; k <= w.n; ++k)
         if (climbs(w.members[k - 1])) fade_in_from_stairs(w.members[k - 1], full[w.members[k - 1]]);
@@ -573,12 +567,18 @@ void EnemyMovement::room_tracker() {
 
 // ---------------------------------------------------------------- take-over and hand-back
 
-void EnemyMovement::cancel_enemy_movement(int e) {
+void EnemyMovement::stand_if_under_way(int e) {
+    const GameState& s = gs();
+    if (plat::tween_running(s.enemy_transition[e]) && pending_[e].started && poses().shows(e, Seq::Walk))
+        set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
+}
+
+void EnemyMovement::cancel_enemy_movement(int e, Stopped stopped) {
     GameState& s = gs();
     const bool on_its_way = plat::tween_running(s.enemy_transition[e]);
-    // Stopped under way, he stands; whoever stopped him poses him after.
-    if (on_its_way && pending_[e].started && s.enemy[e] && s.enemy[e]->sequence() == to_string(Seq::Walk))
-        set_pose(e, s.enemy[e]->xscale < 0 ? -1 : 1, Seq::Standby);
+    // Stopped under way, he stands, unless he keeps his pose; whoever
+    // stopped him may pose him after.
+    if (stopped == Stopped::stands) stand_if_under_way(e);
     plat::cancel(s.enemy_transition[e]);
     plat::cancel(s.enemy_climb_timer[e]);
     drop_fade(e, true);
@@ -635,6 +635,9 @@ void EnemyMovement::member_fell(int e) {
         if (apart && s.enemy[m] && !is_dead(m) && q.g == p.g && q.group_epoch == p.group_epoch && !q.started &&
             q.facing && plat::tween_running(s.enemy_transition[m]))
             s.enemy[m]->xscale = q.facing;
+        // His walk stops with the step: no step of the way keeps a walker's
+        // pose as he waits but for one whose walk is over (room 3's leader).
+        stand_if_under_way(m);
         plat::cancel(s.enemy_transition[m]);
         s.enemy_transition_started[m] = false;
         drop_fade(m, true);

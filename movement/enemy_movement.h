@@ -42,10 +42,14 @@ public:
     // rooms at 0 (a lone climber between floors, an emptied group) are left.
     void room_tracker();
 
+    // What a walk stopped under way leaves its walker showing: standing, as
+    // a walking pose moves; or the pose he has, where whoever stopped him
+    // says he keeps it.
+    enum class Stopped { stands, keeps_pose };
     // Stops what the steps started for visitor e: its walk, its fade at a
     // stair door (its alpha comes back) and a lone climb. Whatever of an
     // earlier step is still pending for it does nothing afterwards.
-    void cancel_enemy_movement(int e);
+    void cancel_enemy_movement(int e, Stopped stopped = Stopped::stands);
     // Visitor e's walk, paused at a shut door, goes on: under way, he shows
     // walking again; still in its delay, its start poses him.
     void resume_walk(int e);
@@ -108,6 +112,8 @@ private:
     // still on it): the one furthest behind; 0: none.
     int late_for_the_rearm(int g, int e) const;
     void rearm(int g);
+    // Visitor e's walk of a step is under way: he stops in "standby".
+    void stand_if_under_way(int e);
 
     // Per group (1, 2): the members of its latest step, and a count of steps
     // so that callbacks of a superseded step can tell.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "movement/enemy_movement.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::groups {
@@ -61,6 +62,9 @@ void hand_back(std::span<const int> who, int g, HandBack how) {
             if (lives(*it)) {
                 set_facing(*it, f);
                 gs().enemy_status[*it] = Status::Calm;
+                // Held, what he was about is over: he stands when his hold
+                // is, unless his next walk moves him by then.
+                if (poses().held(*it)) poses().show(*it, Seq::Standby);
             }
     }
     if (how.walks_on && g >= 1 && g <= 2) walk_on(g);

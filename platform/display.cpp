@@ -59,6 +59,7 @@ const char* kind_name(Kind k) {
 
 namespace {
 size_t g_live_objects = 0;
+uint64_t g_serials = 0;
 
 // Display objects come from large blocks of their own, side by side and on
 // large pages where the system gives them: a frame that walks thousands of
@@ -174,6 +175,7 @@ Obj::~Obj() {
     detail::places().give(place_);
 }
 size_t live_objects() { return g_live_objects; }
+uint64_t detail::next_serial() { return ++g_serials; }
 
 size_t tree_size(const Ref& root) {
     size_t n = 0;

@@ -118,6 +118,8 @@ const char* kind_name(Kind k);
 
 class Obj;
 namespace detail {
+// Each object's serial, in the order they are made.
+uint64_t next_serial();
 // A sprite's clock: all that a frame reads of a playing sprite, kept with
 // the other sprites' clocks rather than in the object.
 struct SpriteClock {
@@ -211,6 +213,9 @@ private:
 
 public:
     int num = 0;  // free tag for game code
+    // A number no other object of the run has: a table that keeps what it
+    // knows of an object tells it from one made later in its memory.
+    const uint64_t serial = detail::next_serial();
 
     // What scripts and tools call the object ("start_button", "room[3]");
     // set where the object is made. Empty: nameless.

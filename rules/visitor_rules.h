@@ -69,8 +69,9 @@ inline bool is_body(const Ref& o) {
     return false;
 }
 
-// Shows a sequence if the sprite has it; plays it when asked. A body is
-// left as it lies.
+// Shows a sequence of a sprite other than a visitor's (the monster's, a
+// door's: a visitor's pose is kept by visitor_poses.h); plays it when
+// asked. A body is left as it lies.
 inline void show_sequence(const Ref& o, const std::string& name, bool play = true) {
     if (!o || is_body(o)) return;
     o->set_sequence(name);

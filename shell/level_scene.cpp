@@ -19,6 +19,7 @@
 #include "widgets/resources_number_creator.h"
 #include "widgets/textbox_creator.h"
 #include "shell/roomselector_check.h"
+#include "rules/visitor_poses.h"
 
 namespace castle {
 
@@ -191,6 +192,8 @@ void LevelScene::exit() {
     roomselector_->memory_cleanup();
     resources_->memory_cleanup();
     remove_what_the_level_put_on_the_stage();
+    // The visitors' poses go with them.
+    poses().forget();
     // Unload, so the next level starts with fresh modules.
     const int L = config_.level;
     for (const std::string& name :

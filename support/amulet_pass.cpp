@@ -8,6 +8,7 @@
 #include "combat/create_health_bar.h"
 #include "movement/groups.h"
 #include "rules/blows.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
 #include "support/monster_fight.h"
@@ -41,7 +42,7 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
         // The cheap tests first: nearly every frame, no one is at the shot.
         if (!blow::looses_shot(frame) || s.enemy_ammo[i] || is_dead(i)) continue;
         if (s.enemy_weapon_type[i].value_or(WeaponKind::Melee) == WeaponKind::Melee) continue;
-        if (o->sequence() != spelling(Seq::Attack)) continue;
+        if (!poses().shows(i, Seq::Attack)) continue;
         // One shot a swing: a missile loosed at an amulet's edge hits and is
         // gone while the shot's frame still shows. One held back by a missile
         // in flight is loosed once it is gone, if the frame still shows.
@@ -152,7 +153,7 @@ bool AmuletPass::conclude_amulet(int g) {
         for (int i : groups::side(g))
             if (has_status(i, Status::Attrctd)) {
                 s.enemy_status[i] = Status::Panic;
-                show_sequence(s.enemy[i], Seq::Standby);
+                poses().show(i, Seq::Standby);
             }
         return false;
     }

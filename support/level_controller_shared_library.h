@@ -103,14 +103,7 @@ public:
     static bool guards(Opt<MonsterKind> kind, int post, int room) { return MonsterFight::guards(kind, post, room); }
 
 private:
-    // The fight is over for visitor i: a cast or a paralysis under way gives
-    // back standing, not striking on at nothing.
-    void stand_after_fight(int i) {
-        casters_.stand_after_fight(i);
-        magic_.stand_after_fight(i);
-    }
-
-    MonsterFight fight_{[this](int i) { stand_after_fight(i); }};
+    MonsterFight fight_;
     AmuletPass amulets_{fight_};
     VisitorSpells casters_{fight_};
     VisitorFalls falls_{fight_.blow_spent()};

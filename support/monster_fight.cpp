@@ -7,6 +7,7 @@
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "rules/blows.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -153,7 +154,7 @@ bool MonsterFight::fight(int g, int n) {
         const Ref& o = s.enemy[i];
         // A walk that no longer moves the visitor (one the alarm halted, as
         // the door opener's, whom the others come to) is no gathering.
-        const bool gathering = o->sequence() == spelling(Seq::Walk) && b.last_x[i] != o->x;
+        const bool gathering = poses().shows(i, Seq::Walk) && b.last_x[i] != o->x;
         b.last_x[i] = o->x;
         if (s.enemy_status[i] != Status::Panic) continue;
         const WeaponKind weapon = s.enemy_weapon_type[i].value_or(WeaponKind::Melee);
@@ -162,8 +163,8 @@ bool MonsterFight::fight(int g, int n) {
         if (d > (melee ? kMeleeReach : kShotReach)) continue;
         if (gathering) continue;
         o->xscale = m->x < o->x ? -1 : 1;
-        if (o->sequence() != spelling(Seq::Attack) && o->sequence() != spelling(Seq::Skill)) show_sequence(o, Seq::Attack);
-        if (o->sequence() != spelling(Seq::Attack)) continue;
+        if (!poses().shows(i, Seq::Attack) && !poses().shows(i, Seq::Skill)) poses().show(i, Seq::Attack);
+        if (!poses().shows(i, Seq::Attack)) continue;
         if (blow::lands(monster_blow_spent_[i], o->frame(), weapon))
             s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_ATK[i].value_or(0));
     }
@@ -178,7 +179,6 @@ void MonsterFight::end_fights_at_game_over() {
 }
 
 bool MonsterFight::end_battle(int g, int n) {
-    auto& s = gs();
     battles_[g] = {};
     groups::fight_ends(g);
     // A group that no longer has anyone left has nothing to conclude, and
@@ -186,9 +186,9 @@ bool MonsterFight::end_battle(int g, int n) {
     const VisitorList live = groups::side(g, n);
     const bool concludes = !live.empty();
     for (int i : live) {
-        if (s.enemy[i]->sequence() == spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Standby);
-        // A cast at the monster under way, or a paralysis, ends standing too.
-        if (fight_over_) fight_over_(i);
+        // A strike at the monster ends, a cast under way with it; held, he
+        // stands when his hold is over.
+        if (poses().business(i) == Seq::Attack) poses().show(i, Seq::Standby);
     }
     if (monster_health() <= 0) monster_falls();
     else if (!battles_[3 - g].on) walk_monster_home();

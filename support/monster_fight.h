@@ -2,12 +2,11 @@
 // fights it while anyone of the group stands within its guard, and falls or
 // walks back to its post; it also watches for a group reaching the lord's
 // room. Owned by the level controller's library, which calls it and tells
-// it of each new wave; told nothing of the library (a fight's end goes out
-// through a callback), it is built and tested alone.
+// it of each new wave; told nothing of the library, it is built and tested
+// alone.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,9 +32,7 @@ public:
     static constexpr double kShotReach = 320;
     static constexpr double kMonsterFadeMs = 1000;
 
-    // `fight_over(i)`: the fight is over for visitor i, still standing; what
-    // it was doing at the monster (a cast, a paralysis) gives back standing.
-    explicit MonsterFight(std::function<void(int)> fight_over = {}) : fight_over_(std::move(fight_over)) {}
+    MonsterFight() = default;
     MonsterFight(const MonsterFight&) = delete;
     MonsterFight& operator=(const MonsterFight&) = delete;
 
@@ -83,7 +80,6 @@ private:
     bool guarded_room(int room) const;
     // Does visitor i stand where the monster reaches from within its guard?
     bool within_guard(int i) const;
-    std::function<void(int)> fight_over_;
     std::array<Battle, 3> battles_{};
     std::array<bool, 3> lords_room_raised_{};
     double post_x_ = 0, post_y_ = 0;

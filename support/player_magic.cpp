@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "combat/visitor_health.h"
 #include "rules/display_specs.h"
 #include "rules/magic_panel.h"
 #include "rules/stand_apart.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
 #include "support/visitor_spells.h"
@@ -51,8 +51,6 @@ int chosen_spell() {
 }
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
-
-bool walking(const std::string& pose) { return pose == spelling(Seq::Walk) || pose == spelling(Seq::Run); }
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -211,30 +209,17 @@ void PlayerMagic::cast(int i) {
             if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
                 strike(j, s.enemy_shock_damage[j].value_or(0));
     } else {
-        // Held in the middle of a cast, it comes back to what the cast would
-        // have given back: the cast's own end passes while it is held, and
-        // nothing would end a cast pose given back. Held again before the
-        // hold is over, it comes back to what the first hold would have
-        // given back, once the last is over, unless a pose was given it
-        // while held (the strike at an amulet it reached): that one, or it
-        // would stand at the amulet for good.
-        // A hold is over once its end has run, not at its time: a second
-        // cast in the frame the first ends finds the held pose still on.
+        // Held, he stands where he was caught: his walk, whatever it is,
+        // stands still with its time, his business (a cast under way with
+        // it) goes on unseen, and both show again once the last hold cast on
+        // him is over. A hold is over once its end has run, not at its time:
+        // a second cast in the frame the first ends holds him on.
         const double now = plat::now_ms();
-        if (!held_[i] || o->sequence() != spelling(Seq::Standby)) {
-            pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
-            status_at_hold_[i] = s.enemy_status[i];
-            posed_while_held_[i] = held_[i];
-        }
         held_[i] = true;
         const double held = s.enemy_paralyzer_time[i].value_or(0);
         held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
         casters_.hold_until(i, held_until_ms_[i]);
-        show_sequence(o, Seq::Standby);
-        // Held, he stays where he was caught: his walk, whatever it is,
-        // stands still with its time, and goes on when the hold ends.
-        plat::hold_moves(o);
-        keep_holds();
+        poses().hold(i);
         Ref sprite = o;
         const unsigned hold = ++holds_[i];
         plat::timer(held, [self = lifetime_.handle(), i, sprite, hold] {
@@ -248,73 +233,19 @@ void PlayerMagic::cast(int i) {
     refresh_magic_panel();
 }
 
+// His walk goes on, if it was not taken from him meanwhile, and he shows
+// what his business has come to: a walk that no longer moves him gives back
+// standing.
 void PlayerMagic::end_hold(int i, const Ref& sprite) {
     held_[i] = false;
-    plat::release_moves(sprite);
-    if (is_dead(i) || sprite->sequence() != spelling(Seq::Standby)) return;
-    // A walk taken from him while he was held leaves him standing; so does
-    // a change of what he was about (a strike at an amulet that broke, his
-    // group handed back), unless it gave him a pose of its own.
-    const std::string& pose = pose_after_hold_[i];
-    const bool walk_gone = walking(pose) && !plat::being_moved(sprite);
-    const bool moved_on = !posed_while_held_[i] && gs().enemy_status[i] != status_at_hold_[i];
-    show_sequence(sprite, walk_gone || moved_on ? to_string(Seq::Standby) : pose);
-    // Looked at once more as the frame's work is done.
-    let_go_[i] = true;
-    keep_holds();
-}
-
-// Once every frame's work is done, the held show standing still: a pose given
-// one while held (a walk's start, a strike) is the one his hold gives back.
-void PlayerMagic::keep_holds() {
-    if (keeper_) return;
-    keeper_ = plat::add_frame_listener([weak = lifetime_.handle()] {
-        if (const auto magic = weak.lock()) magic->keep_held_still();
-    });
-}
-
-void PlayerMagic::keep_held_still() {
-    auto& s = gs();
-    bool any = false;
-    for (int i = 1; i <= 6; ++i) {
-        const Ref& o = s.enemy[i];
-        // Let go walking in this frame, his walk may have been taken from him
-        // since (his group's next step, which waits before it sets off).
-        if (std::exchange(let_go_[i], false) && o && !is_dead(i) && walking(o->sequence()) && !plat::being_moved(o))
-            show_sequence(o, Seq::Standby);
-        if (!held_[i] || !o) continue;
-        // A body lies as it fell: nothing holds it.
-        if (is_dead(i)) {
-            plat::release_moves(o);
-            continue;
-        }
-        any = true;
-        if (o->sequence() == spelling(Seq::Standby)) continue;
-        pose_after_hold_[i] = o->sequence() == spelling(Seq::Skill) ? casters_.pose_after_cast(i) : o->sequence();
-        posed_while_held_[i] = true;
-        show_sequence(o, Seq::Standby);
-    }
-    if (!any && !std::ranges::any_of(let_go_, [](bool b) { return b; })) stop_keeping_holds();
-}
-
-void PlayerMagic::stop_keeping_holds() {
-    if (keeper_) plat::remove_frame_listener(keeper_);
-    keeper_ = 0;
+    if (gs().enemy[i] == sprite) poses().let_go(i);
 }
 
 void PlayerMagic::let_go_of_all() {
-    auto& s = gs();
     for (int i = 1; i <= 6; ++i)
-        if (held_[i] && s.enemy[i]) plat::release_moves(s.enemy[i]);
+        if (held_[i]) poses().let_go(i);
     held_ = {};
-    let_go_ = {};
     held_until_ms_ = {};
-    stop_keeping_holds();
-}
-
-void PlayerMagic::stand_after_fight(int i) {
-    std::string& pose = pose_after_hold_[static_cast<size_t>(i)];
-    if (pose == spelling(Seq::Attack)) pose = to_string(Seq::Standby);
 }
 
 void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) {

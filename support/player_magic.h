@@ -17,8 +17,7 @@ class VisitorSpells;
 
 class PlayerMagic {
 public:
-    // A visitor paralyzed in the middle of a cast comes back to the pose
-    // its cast would have given back.
+    // A caster held casts nothing until his hold is over.
     explicit PlayerMagic(VisitorSpells& casters) : casters_(casters) {}
     PlayerMagic(const PlayerMagic&) = delete;
     PlayerMagic& operator=(const PlayerMagic&) = delete;
@@ -33,9 +32,6 @@ public:
     void memory_cleanup();
     // A new wave: nobody is held.
     void new_wave() { let_go_of_all(); }
-    // The fight is over for visitor i: a paralysis gives back standing, not
-    // striking on at nothing.
-    void stand_after_fight(int i);
 
     bool magic_window_open() const { return magic_open_; }
     // Visitor i is held by a paralysis, its end still to run.
@@ -65,9 +61,6 @@ private:
     void remove_cast_marks();
     void attach_cast_taps(int n);
     void end_hold(int i, const Ref& sprite);
-    void keep_holds();
-    void keep_held_still();
-    void stop_keeping_holds();
     void let_go_of_all();
     VisitorSpells& casters_;
     // The magic window.
@@ -79,22 +72,13 @@ private:
     Ref magic_status_;
     std::vector<Ref> cast_marks_;
     std::array<Ref, 7> cast_tap_on_{};
-    // The pose a paralysis gives back when it passes; until when it holds the
-    // visitor; the paralyses cast on it (the last one ends its hold); whether
-    // a hold is on, its end still to run.
-    std::array<std::string, 7> pose_after_hold_{};
+    // Until when a paralysis holds the visitor; the paralyses cast on it
+    // (the last one ends its hold); whether a hold is on, its end still to
+    // run. The hold itself is his poses' (visitor_poses.h).
     std::array<double, 7> held_until_ms_{};
     std::array<unsigned, 7> holds_{};
     std::array<bool, 7> held_{};
     PartLifetime<PlayerMagic> lifetime_{this};
-    // What he was about as the hold caught him, and whether a pose was
-    // given him since.
-    std::array<Opt<Status>, 7> status_at_hold_{};
-    std::array<bool, 7> posed_while_held_{};
-    // Let go in this frame: looked at once more as its work is done.
-    std::array<bool, 7> let_go_{};
-    // Keeps the held standing, while any is.
-    plat::ListenerId keeper_ = 0;
     // Keeps the figures clear of the speech bubbles, while any rises.
     plat::ListenerId marks_keeper_ = 0;
 };

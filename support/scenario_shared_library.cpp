@@ -4,6 +4,7 @@
 #include <array>
 
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -70,7 +71,9 @@ void ScenarioSharedLibrary::create_enemy(const NewVisitor& v) {
     sprite->xscale = 1;
     sprite->num = index;
     sprite->name = "enemy[" + std::to_string(index) + "]";
-    show_sequence(sprite, Seq::Standby);
+    // Made standing: the poses of its visitor begin with this look.
+    sprite->set_sequence(to_string(Seq::Standby));
+    sprite->play();
     s.enemy[index] = sprite;
 
     const auto trait = static_cast<size_t>(plat::random_int(pc));
@@ -198,7 +201,7 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
     if (!a || !d) return;
     const int f = d->x < a->x ? -1 : 1;
     a->xscale = f;
-    show_sequence(a, Seq::Walk);
+    poses().show(alive, Seq::Walk);
     const plat::Bounds b = d->bounds();
     travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
 }
@@ -229,12 +232,11 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
     if (!v || !o || is_dead(i) || i == opener) return;
     const double target = o->x + (v->x < o->x ? -28 : 28);
     v->xscale = target < v->x ? -1 : 1;
-    show_sequence(v, Seq::Walk);
-    Ref moving = v;
+    poses().show(i, Seq::Walk);
     plat::tween(v, {.x = target,
                     .time = horizontal_distance(v, target) / kGatherSpeed,
-                    .on_complete = [moving, i] {
-                        if (!is_dead(i)) show_sequence(moving, Seq::Standby);
+                    .on_complete = [i] {
+                        if (!is_dead(i)) poses().show(i, Seq::Standby);
                     }});
 }
 

@@ -10,6 +10,7 @@
 #include "movement/groups.h"
 #include "rules/castle_layout.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -86,7 +87,7 @@ void crazy_fight(Watch& w, int n) {
         for (int i : group1) {
             if (s.enemy_status[i] != Status::Panic) continue;
             set_facing(i, f);
-            show_sequence(s.enemy[i], Seq::Standby);
+            poses().show(i, Seq::Standby);
             s.enemy_status[i] = Status::Calm;
         }
         groups::walk_on(1);
@@ -99,7 +100,7 @@ void crazy_fight(Watch& w, int n) {
         for (int c : crazed) {
             if (std::abs(s.enemy[c]->x - s.enemy[i]->x) > kCrazyReach) continue;
             set_facing(i, s.enemy[c]->x < s.enemy[i]->x ? -1 : +1);
-            if (s.enemy[i]->sequence() != spelling(Seq::Attack)) show_sequence(s.enemy[i], Seq::Attack);
+            if (!poses().shows(i, Seq::Attack)) poses().show(i, Seq::Attack);
             if (now >= w.next_blow_ms[i]) {
                 w.next_blow_ms[i] = now + kCrazyBlowMs;
                 // A blow at the crazed takes at most what it has left.

@@ -8,6 +8,7 @@
 #include "widgets/resources_number_creator.h"
 #include "rules/blows.h"
 #include "rules/castle_screen.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
@@ -314,7 +315,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     const Ref& o = s.enemy[j];
     Opt<double>& hp = s.trap_currentHP[slot];
     if (!o || is_dead(j) || !hp) return;
-    if (o->sequence() != spelling(Seq::Attack)) return;
+    if (!poses().shows(j, Seq::Attack)) return;
     const WeaponKind weapon = s.enemy_weapon_type[j].value_or(WeaponKind::Melee);
     if (!blow::lands(heart_blow_spent_[j][slot], o->frame(), weapon)) return;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));

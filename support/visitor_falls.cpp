@@ -9,6 +9,7 @@
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/blows.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "support/monster_fight.h"
 #include "support/trap_creation_and_collision.h"
@@ -67,8 +68,7 @@ void VisitorFalls::enemy_dead_parallel_function(int i, const std::string& last_w
             });
         }
         // Posed here alone: a body refuses every later pose.
-        s.enemy[i]->set_sequence(to_string(Seq::Dead));
-        s.enemy[i]->play();
+        poses().fall(i);
     }
     if (s.enemy_killed_by[i] && s.enemy[i]) {
         plat::load_module<FatalityFunctions>(FatalityFunctions::kModule)->enemy_fatality(i);
@@ -108,7 +108,7 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
         if (std::abs(s.enemy[j]->x - o->x) > MonsterFight::kMeleeReach || s.enemy_room_pos[j] != room) continue;
         plat::cancel(crazy_walk_[i]);
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
-        play_if_has(o, Seq::Attack);
+        poses().play_on(i, Seq::Attack);
         // Crazed, he goes for them by hand, whatever he carries.
         if (blow::lands(monster_blow_spent_[i], o->frame(), WeaponKind::Melee))
             hurt(j, s.enemy_ATK[i].value_or(0), Striker::Crazed);
@@ -130,11 +130,11 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
         if (room && plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
                         ->room_working_for(*room, own)) {
             s.enemy_status[i] = Status::Attrctd;
-            play_if_has(o, Seq::Attack);
+            poses().play_on(i, Seq::Attack);
             return;
         }
         s.enemy_status[i] = Status::Calm;
-        show_sequence(o, Seq::Standby);
+        poses().show(i, Seq::Standby);
         // The last of its group to come to itself gives the group back to
         // its way, all facing it: the crazed walked their own ways, and a
         // step taken facing apart leaves one standing for good.
@@ -154,16 +154,15 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
     const int target_room = groups::room(1);
     if (!room || traps->room_shut(*room) || opener < 1 || opener > 6 || !s.enemy[opener] || is_dead(opener) ||
         layout::floor_of(target_room) != layout::floor_of(*room)) {
-        if (o->sequence() != spelling(Seq::Standby)) show_sequence(o, Seq::Standby);
+        if (!poses().shows(i, Seq::Standby)) poses().show(i, Seq::Standby);
         return;
     }
     const double x = s.enemy[opener]->x;
     if (std::abs(x - o->x) <= MonsterFight::kMeleeReach) return;
     o->xscale = x < o->x ? -1 : 1;
-    show_sequence(o, Seq::Walk);
-    Ref walker = o;
-    crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [walker] {
-                                         show_sequence(walker, Seq::Standby);
+    poses().show(i, Seq::Walk);
+    crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [i] {
+                                         poses().show(i, Seq::Standby);
                                      }});
 }
 

@@ -7,6 +7,7 @@
 #include "combat/enemy_skill_controller.h"
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "shell/roomselector_check.h"
 #include "support/monster_fight.h"
@@ -20,7 +21,7 @@ namespace castle {
 bool VisitorSpells::casting_at_amulet(int i) const {
     auto& s = gs();
     const Ref& o = s.enemy[i];
-    if (o->sequence() != spelling(Seq::Attack)) return false;
+    if (!poses().shows(i, Seq::Attack)) return false;
     auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
     const plat::Bounds box = o->bounds();
     for (int k = 1; k <= 3; ++k) {
@@ -30,11 +31,6 @@ bool VisitorSpells::casting_at_amulet(int i) const {
         if (b.xMin <= box.xMax && b.xMax >= box.xMin) return true;
     }
     return false;
-}
-
-void VisitorSpells::stand_after_fight(int i) {
-    std::string& pose = pose_after_cast_[static_cast<size_t>(i)];
-    if (pose == spelling(Seq::Attack)) pose = to_string(Seq::Standby);
 }
 
 void VisitorSpells::hold_until(int i, double ms) {
@@ -82,20 +78,13 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
         return;
     }
     spell_ready_ms_[i] = now + kSpellEveryMs;
-    const std::string before = o->sequence();
-    const std::string after = before == spelling(Seq::Skill) ? to_string(Seq::Standby) : before;
-    pose_after_cast_[i] = after;
-    show_sequence(o, Seq::Skill);
+    poses().cast(i);
     Ref sprite = o;
-    // The pose given back is the one due when the show is over: a fight
-    // ended meanwhile gives back standing, not striking on at nothing.
+    // The show over, he shows what his business has come to meanwhile: a
+    // fight ended gives back standing, a walk that is over or waits out its
+    // delay too.
     plat::timer(kSpellShowMs, [self = lifetime_.handle(), i, sprite] {
-        const auto casters = self.lock();
-        if (!casters || is_dead(i) || sprite->sequence() != spelling(Seq::Skill)) return;
-        // A walk that is over, or waits out its delay, gives back standing.
-        const std::string& pose = casters->pose_after_cast_[static_cast<size_t>(i)];
-        const bool walk_gone = (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) && !plat::being_moved(sprite);
-        show_sequence(sprite, walk_gone ? to_string(Seq::Standby) : pose);
+        if (self.lock() && gs().enemy[i] == sprite) poses().end_cast(i);
     });
 }
 

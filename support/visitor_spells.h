@@ -28,11 +28,6 @@ public:
     // A new wave: every caster ready to cast.
     void new_wave() { spell_ready_ms_ = {}; }
     void enemy_skill_function(int i, int spell);
-    // The pose visitor i's last cast gives back when its show is over.
-    const std::string& pose_after_cast(int i) const { return pose_after_cast_[static_cast<size_t>(i)]; }
-    // The fight is over for visitor i: a cast under way gives back standing,
-    // not striking on at nothing.
-    void stand_after_fight(int i);
     // Held, a caster casts nothing until then: a cast's end would give back
     // its standing pose, and the hold's end would then find no hold to end.
     void hold_until(int i, double ms);
@@ -41,8 +36,6 @@ private:
     bool casting_at_amulet(int i) const;
     const MonsterFight& fight_;
     std::array<double, 7> spell_ready_ms_{};
-    // The pose a visitor's cast gives back when its show is over.
-    std::array<std::string, 7> pose_after_cast_{};
     PartLifetime<VisitorSpells> lifetime_{this};
 };
 

@@ -15,6 +15,7 @@
 #include "support/monster_fight.h"
 #include "support/combat_fixture.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle {
 namespace combat_test {
@@ -77,10 +78,10 @@ protected:
         });
     }
 
-    // Holds a sprite on one frame of a sequence.
+    // Holds a visitor on one frame of a sequence.
     static void pose(const Ref& v, const std::string& seq, int frame) {
-        v->set_sequence(seq);
-        v->set_frame(frame);
+        for (int i = 1; i <= 6; ++i)
+            if (gs().enemy[i] == v) poses().show_still(i, parse_word<Seq>(seq), frame);
     }
 
     double health(int k = 1) { return *amulet_healthbar(k).health; }
@@ -91,8 +92,7 @@ protected:
 
 TEST_F(AmuletHits, MeleeBlowLandsOncePerPassAtFrameNine) {
     Ref v = fighter(1);
-    v->set_sequence("attack");
-    v->play();
+    poses().show(1, Seq::Attack);
     std::vector<int> hit_frames;
     double last = health();
     every_frame({1});
@@ -113,13 +113,11 @@ TEST_F(AmuletHits, MeleeBlowLandsOncePerPassAtFrameNine) {
 }
 
 TEST_F(AmuletHits, BlowBrokenOffBeforeFrameNineDoesNotLand) {
-    Ref v = fighter(1);
-    v->set_sequence("attack");
-    v->play();
+    fighter(1);
+    poses().show(1, Seq::Attack);
     every_frame({1});
     plat::run_for_ms(700);
-    v->set_sequence("standby");
-    v->play();
+    poses().show(1, Seq::Standby);
     plat::run_for_ms(2000);
     EXPECT_EQ(health(), 1000);
     EXPECT_TRUE(sounds_played().empty());

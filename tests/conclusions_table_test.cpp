@@ -22,6 +22,7 @@
 #include "tests/support/level_registrar.h"
 #include "tests/support/news.h"
 #include "tests/support/drawn_visitors.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace conclusions_table_test {
@@ -744,7 +745,7 @@ TEST_P(ConclusionsTable, Row) {
     groups::mark_first_trap_talk(2);
     for (int i : living) {
         s.enemy_status[i] = r.end == End::monster ? Status::Panic : Status::Attrctd;
-        show_sequence(s.enemy[i], Seq::Attack);
+        poses().show(i, Seq::Attack);
     }
     forget_news();
     switch (r.end) {

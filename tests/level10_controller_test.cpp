@@ -10,6 +10,7 @@
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level10_controller_test {
@@ -113,18 +114,18 @@ TEST_P(Level10ControllerOnlyTheTwoVisitorWavesClearTheMagicLatch, Case) {
     auto& s = gs();
     hold_group(controller()->config(wave).n);
     auto& engine = controller()->engine();
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     s.enemy_tap_blocker.fill(true);
     plat::step_frame();
     EXPECT_TRUE(engine.magic_attack_latch);
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
-    show_sequence(s.enemy[1], "standby");
+    poses().show(1, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_EQ(engine.magic_attack_latch, wave > 2);
     // A new attack period resets the blockers again only where it was cleared.
     s.enemy_tap_blocker.fill(true);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     plat::step_frame();
     EXPECT_EQ(s.enemy_tap_blocker[1], wave > 2);
 }

@@ -12,6 +12,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level10_handlers_test {
@@ -437,7 +438,7 @@ TEST_F(Level10HandlersTest, TheHeadWardenMeetsTheMonster) {
     release_by_skip(4);
     auto& s = gs();
     hold_group(1);
-    show_sequence(s.enemy[1], "walk");
+    poses().show(1, Seq::Walk);
     s.monster.sprite = plat::new_image(s.screenGroup, "assets/graphics/gameplay/imp.png", 100, 100);
     s.monster.sprite->x = s.enemy[1]->x + 200;
     s.monster.sprite->y = s.enemy[1]->y;

@@ -11,6 +11,7 @@
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level11_wave3_test {
@@ -278,7 +279,7 @@ TEST_F(Level11Wave3Test, GroupOneStandsWhenItsTrapFalls) {
     put_in(7, {1, 2, 3}, 1);
     for (int i = 1; i <= 3; ++i) {
         s.enemy_status[i] = Status::Attrctd;
-        show_sequence(s.enemy[i], Seq::Attack);
+        poses().show(i, Seq::Attack);
     }
     tell(News::trap_fallen, 1);
     plat::step_frame();

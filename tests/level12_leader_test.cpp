@@ -7,6 +7,7 @@
 #include "tests/support/level12_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level12_leader_test {
@@ -351,11 +352,11 @@ TEST_P(Level12LeaderTheMagicLatchIsKeptThroughHisWave, Case) {
     release_by_skip(wave);
     auto& s = gs();
     put_group_in(7, wave == 1 ? 2 : 1);
-    s.enemy[1]->set_sequence("attack");
+    poses().show_still(1, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
-    s.enemy[1]->set_sequence("standby");
-    if (s.enemy[2]) s.enemy[2]->set_sequence("standby");
+    poses().show_still(1, Seq::Standby);
+    poses().show_still(2, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_EQ(controller()->magic_attack_latch(), wave == 4);

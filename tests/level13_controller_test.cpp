@@ -5,6 +5,7 @@
 #include "shell/level_catalog.h"
 #include "tests/support/level13_fixture.h"
 #include "tests/support/case_name.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level13_controller_test {
@@ -81,17 +82,17 @@ TEST_P(Level13ControllerTheMagicLatchStaysSet, Case) {
     release_by_skip(wave);
     auto& s = gs();
     hold_group(n_of(wave));
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     s.enemy_tap_blocker.fill(true);
     plat::step_frame();
     EXPECT_TRUE(controller()->engine().magic_attack_latch);
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
-    show_sequence(s.enemy[1], "standby");
+    poses().show(1, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_TRUE(controller()->engine().magic_attack_latch);
     s.enemy_tap_blocker.fill(true);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(s.enemy_tap_blocker[1]);
 }

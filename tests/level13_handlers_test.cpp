@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level13_handlers_test {
@@ -442,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level13HandlersTest, TheAlarmCriesTheMarkGoesAt1400AndTheGroupGathersAtItsOpener) {
     hold_in_room_5(2, {}, Status::Calm);
     auto& s = gs();
-    show_sequence(s.enemy[1], "walk");
+    poses().show(1, Seq::Walk);
     monster_beside(1);
     monster_battle_of(*scenario(), 2, 0);
     for (int i = 1; i <= 3; ++i) {

@@ -6,6 +6,7 @@
 #include "tests/support/level14_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level14_controller_test {
@@ -22,18 +23,18 @@ TEST_P(Level14ControllerTheMagicLatchIsSetOnceAndStaysInEveryWaveBuilt, Case) {
     auto& s = gs();
     plat::step_frame();
     hold_group(4);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     s.enemy_tap_blocker.fill(true);
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
     // The window closes; the latch stays, so the blockers stay too.
-    show_sequence(s.enemy[1], "standby");
+    poses().show(1, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
     s.enemy_tap_blocker.fill(true);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(s.enemy_tap_blocker[1]);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level15_wave2_test {
@@ -197,8 +198,8 @@ TEST_F(Level15Wave2Test, GroupTwosPairSetsOffAtOnceAfterItsFight) {
     hold_group(5);
     put_in(12, {4, 5}, 2);
     s.enemy[5]->x = s.enemy[4]->x + 30;
-    show_sequence(s.enemy[4], Seq::Skill);
-    show_sequence(s.enemy[5], Seq::Attack);
+    poses().show(4, Seq::Skill);
+    poses().show(5, Seq::Attack);
     for (int i : {4, 5}) s.enemy_status[i] = Status::Panic;
     tell(News::battle_ended, 2);
     plat::step_frame();

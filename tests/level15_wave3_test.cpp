@@ -8,6 +8,7 @@
 #include "rules/castle_layout.h"
 #include "tests/support/level15_fixture.h"
 #include "tests/support/case_name.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level15_wave3_test {
@@ -244,10 +245,10 @@ TEST_F(Level15Wave3Test, TheControllerScansToTwentyAndClearsTheLatch) {
 
     auto& s = gs();
     hold_group(2);
-    show_sequence(s.enemy[2], "attack");
+    poses().show(2, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
-    show_sequence(s.enemy[2], "standby");
+    poses().show(2, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_FALSE(controller()->magic_attack_latch());

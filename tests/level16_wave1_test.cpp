@@ -12,6 +12,7 @@
 #include "tests/support/level16_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level16_wave1_test {
@@ -524,7 +525,7 @@ TEST_F(Level16Wave1Test, ThreePistolsWearDownTheAmulet) {
     // A tough amulet, shot at for three seconds; then the last shots land.
     amulet_healthbar(1).health = 100000.0;
     run_ms(3000);
-    for (int i = 1; i <= 3; ++i) show_sequence(s.enemy[i], "standby");
+    for (int i = 1; i <= 3; ++i) poses().show(i, Seq::Standby);
     run_ms(2000);
     const int worn = static_cast<int>(std::lround(100000 - amulet_healthbar(1).health.value_or(0)));
     // Every soldier's shots land: the wear is a sum of each one's attack,

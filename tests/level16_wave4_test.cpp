@@ -10,6 +10,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level16_wave4_test {
@@ -306,7 +307,7 @@ TEST_F(Level16Wave4Test, TheMonsterBattleAndTheGameOver) {
     in_room_with(5, {1, 2, 4});
     auto& s = gs();
     groups::remember_count(1, 9);
-    show_sequence(s.enemy[1], "walk");
+    poses().show(1, Seq::Walk);
     monster_beside(1);
     monster_battle_of(*scenario(), 4, 0);
     EXPECT_EQ(s.pre_enemy_alive_in_group[1], 3);

@@ -7,6 +7,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level18_flow_test {
@@ -83,7 +84,7 @@ TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
     auto& s = gs();
     plat::step_frame();
     hold_group(4);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     s.enemy_tap_blocker.fill(true);
     plat::step_frame();
     EXPECT_FALSE(s.enemy_tap_blocker[1]);
@@ -98,7 +99,7 @@ TEST_F(Level18FlowTest, TheTapBlockersAreClearedOnceAVisit) {
     tap_skip();
     ASSERT_TRUE(run_until([] { return gs().blood_harvest_start && !gs().screen_fader; }));
     hold_group(4);
-    show_sequence(s.enemy[3], "attack");
+    poses().show(3, Seq::Attack);
     s.enemy_tap_blocker.fill(true);
     plat::step_frame();
     EXPECT_TRUE(s.enemy_tap_blocker[1]);

@@ -10,6 +10,7 @@
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level18_riflemen_test {
@@ -349,7 +350,7 @@ TEST_F(Level18RiflemenTest, TheMonstersMeetingPanicsTheFourTheLeaderKeepingHisSt
     riflemen_with_dead({2});
     auto& s = gs();
     put_in(7, {1, 3, 4}, 1);
-    for (int i : {1, 3, 4}) show_sequence(s.enemy[i], "walk");
+    for (int i : {1, 3, 4}) poses().show(i, Seq::Walk);
     s.enemy[3]->x = s.enemy[1]->x - 60;
     s.enemy[4]->x = s.enemy[1]->x + 60;
     monster_beside(1);

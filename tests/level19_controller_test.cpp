@@ -7,6 +7,7 @@
 #include "support/level_controller_shared_library.h"
 #include "tests/support/level19_fixture.h"
 #include "tests/support/case_name.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level19_controller_test {
@@ -21,11 +22,11 @@ protected:
     static bool attack_then_close(int n) {
         auto& s = gs();
         hold_group(n);
-        show_sequence(s.enemy[1], "attack");
+        poses().show(1, Seq::Attack);
         s.enemy_tap_blocker.fill(true);
         plat::step_frame();
         const bool reset = !s.enemy_tap_blocker[1];
-        show_sequence(s.enemy[1], "standby");
+        poses().show(1, Seq::Standby);
         s.ui_bar[2]->alpha = 0;
         plat::step_frame();
         return reset;

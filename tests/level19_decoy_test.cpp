@@ -8,6 +8,7 @@
 #include "tests/support/level19_fixture.h"
 #include "tests/support/case_name.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level19_decoy_test {
@@ -239,7 +240,7 @@ TEST_P(Level19DecoyTheCountingConclusionsCases, Case) {
     groups::count_living(1, 4 - static_cast<int>(c.dead.size()));
     for (int i : living(4)) {
         s.enemy_status[i] = c.kind == monster ? Status::Panic : Status::Attrctd;
-        show_sequence(s.enemy[i], "attack");
+        poses().show(i, Seq::Attack);
     }
     groups::remember_count(1, c.before);
     groups::mark_first_trap_talk(1, c.trap_had);

@@ -14,6 +14,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level1_controller_test {
@@ -240,13 +241,13 @@ TEST_P(Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch, Case) {
     auto& s = gs();
     hold_group(wave == 1 ? 2 : 3);
     s.enemy_tap_blocker.fill(true);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(controller()->engine().magic_attack_latch);
     EXPECT_FALSE(s.enemy_tap_blocker[1]);  // the first attack's reset
     EXPECT_TRUE(plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
                     ->magic_window_open());
-    show_sequence(s.enemy[1], "standby");
+    poses().show(1, Seq::Standby);
     plat::step_frame();
     EXPECT_EQ(controller()->engine().magic_attack_latch, wave != 1);
     EXPECT_FALSE(s.magic_enabler[1]);
@@ -267,7 +268,7 @@ TEST_F(Level1ControllerTest, AnOpenMagicWindowCastsTheChosenSpellOnATappedVisito
     hold_group(2);
     s.magic_blood = 100;
     s.ui_bar[2]->alpha = 1;
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     plat::step_frame();
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
     ASSERT_TRUE(lib->spell_button(1));

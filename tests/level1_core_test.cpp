@@ -15,6 +15,7 @@
 #include "support/trap_creation_and_collision.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level1_core_test {
@@ -158,7 +159,7 @@ TEST_F(SharedLibraryTest, ABlowThatWouldOvershootLeavesTheHeartAtExactlyZero) {
     traps()->create_trap(4, 7, 1);
     traps()->create_trap_room(4, 7, 1);
     ASSERT_TRUE(s.trap_heart[7]);
-    show_sequence(s.enemy[1], "attack");
+    poses().show(1, Seq::Attack);
     // One swing over many frames is one blow.
     for (int f = 0; f < 40; ++f) {
         traps()->trap_heart_collision(4, 7, 1);

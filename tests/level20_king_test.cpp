@@ -10,6 +10,7 @@
 #include "tests/support/level20_fixture.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level20_king_test {
@@ -385,12 +386,12 @@ TEST_F(Level20KingTest, TheMagicWindowWatchesTheDrawnCountAndItsLatchClears) {
         hold({1, 2}, 1);
         hold({2}, 2);
         for (int round = 0; round < 2; ++round) {
-            show_sequence(s.enemy[count], "attack");
+            poses().show(count, Seq::Attack);
             s.enemy_tap_blocker.fill(true);
             plat::step_frame();
             EXPECT_TRUE(controller()->magic_attack_latch()) << round;
             EXPECT_FALSE(s.enemy_tap_blocker[1]) << round;
-            show_sequence(s.enemy[count], "standby");
+            poses().show(count, Seq::Standby);
             s.ui_bar[2]->alpha = 0;
             plat::step_frame();
             EXPECT_FALSE(controller()->magic_attack_latch()) << round;

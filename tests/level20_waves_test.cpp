@@ -13,6 +13,7 @@
 #include "tests/support/waves.h"
 #include "tests/support/news.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level20_waves_test {
@@ -331,7 +332,7 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     plat::step_frame();
     hold_group(6);
     s.enemy_tap_blocker[2] = true;
-    s.enemy[1]->set_sequence("attack");
+    poses().show_still(1, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
     EXPECT_FALSE(s.enemy_tap_blocker[2]);
@@ -345,7 +346,7 @@ TEST_F(Level20WavesTest, TheMagicLatchSetInWaveOneHoldsThroughWaveTwo) {
     plat::step_frame();
     hold_group(4);
     s.enemy_tap_blocker[2] = true;
-    s.enemy[3]->set_sequence("attack");
+    poses().show_still(3, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(s.enemy_tap_blocker[2]);
     EXPECT_TRUE(controller()->magic_attack_latch());

@@ -12,6 +12,7 @@
 #include "tests/support/level2_fixture.h"
 #include "tests/support/case_name.h"
 #include "tests/support/waves.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace level2_handlers_test {
@@ -76,10 +77,10 @@ TEST_P(Level2EachFormScansItsRoomsAndKeepsOrClearsTheLatch, Case) {
     EXPECT_EQ(amulets > 0, c.met);
 
     hold_group(n);
-    show_sequence(s.enemy[2], "attack");
+    poses().show(2, Seq::Attack);
     plat::step_frame();
     EXPECT_TRUE(controller()->magic_attack_latch());
-    show_sequence(s.enemy[2], "standby");
+    poses().show(2, Seq::Standby);
     s.ui_bar[2]->alpha = 0;
     plat::step_frame();
     EXPECT_EQ(controller()->magic_attack_latch(), !c.latch_clears);

@@ -13,6 +13,7 @@
 #include "tests/support/line_table.h"
 #include "tests/support/line_table_split.h"
 #include "movement/groups.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace line_table_level_14_test {
@@ -1543,7 +1544,7 @@ protected:
         ASSERT_TRUE(deaf_until([&] { return walks_again(alive(), gid()); }, 20000));
         hold_all();
         // Held mid-stride or mid-blow: they stand.
-        for (int i : alive()) s.enemy[i]->set_sequence("standby");
+        for (int i : alive()) poses().show_still(i, Seq::Standby);
         run_ms(500);
     }
     // The groups brought together in one room: they join in the next frame.

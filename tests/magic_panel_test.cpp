@@ -13,6 +13,7 @@
 #include "shell/level_shared_library.h"
 #include "tests/support/level1_fixture.h"
 #include "tests/support/case_name.h"
+#include "rules/visitor_poses.h"
 
 namespace castle::testing {
 namespace magic_panel_test {
@@ -33,7 +34,7 @@ protected:
         const double mid = screen::room_centre_x(3);
         gs().enemy[1]->x = mid - 45;
         gs().enemy[2]->x = mid + 45;
-        if (attack) show_sequence(gs().enemy[1], "attack");
+        if (attack) poses().show(1, Seq::Attack);
         plat::step_frame();
     }
 };

@@ -2,7 +2,7 @@
 // library around it: the monster closes in on the door opener wherever the
 // opener stands, and both sides strike, the opener too when the alarm halted
 // it mid-walk; and it fights only within its guard, the fight over once
-// nobody of the group stands there, told for each who still stands.
+// nobody of the group stands there, and those who struck stand.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "rules/castle_layout.h"
 #include "support/combat_fixture.h"
 #include "support/monster_fight.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "tests/support/case_name.h"
 #include "movement/groups.h"
@@ -54,7 +55,7 @@ protected:
         s.monster.kind = MonsterKind::Imp;
         s.monster_healthbar.health = kMonsterHealth;
         s.monster_original_room_pos = kPost;
-        fight = std::make_unique<castle::MonsterFight>([this](int i) { fight_over_for.push_back(i); });
+        fight = std::make_unique<castle::MonsterFight>();
         fight->new_wave();
         ASSERT_EQ(fight->start_fight(1), 0) << "no fight started, or not as the one group's";
         ASSERT_TRUE(s.monster_battle_parallel[1]);
@@ -63,8 +64,7 @@ protected:
     }
 
     std::unique_ptr<castle::MonsterFight> fight;
-    GroupNews ended;                  // whose fight the monster's frames said had ended
-    std::vector<int> fight_over_for;  // those the fight's end was told for, in order
+    GroupNews ended;  // whose fight the monster's frames said had ended
 };
 
 namespace both_sides_strike_once_the_monster_is_there {
@@ -130,6 +130,8 @@ TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
     const Place places[] = {c.opener, c.companion};
     bool someone_stays = false;
     for (int i = 1; i <= 2; ++i) {
+        // Struck at the monster as it came, they go.
+        poses().show(i, Seq::Attack);
         const Place& p = places[i - 1];
         s.enemy[i]->x = p.x;
         s.enemy[i]->y = layout::floor_of(p.room) == 4 ? kFloor4 : kFloor3;
@@ -146,13 +148,17 @@ TEST_P(MonsterFightItFightsOnlyWithinItsGuard, Case) {
     if (someone_stays) {
         EXPECT_TRUE(s.monster_battle_parallel[1]) << "the fight ended with a visitor still in the guard";
         EXPECT_FALSE(ended.any()) << "a fight still on was told as ended";
-        EXPECT_TRUE(fight_over_for.empty()) << "a fight still on was told over for visitor " << fight_over_for[0];
+        for (int i = 1; i <= 2; ++i) {
+            if (places[i - 1].room != kRoom) continue;
+            EXPECT_EQ(poses().shown(i), Seq::Attack) << "visitor " << i << " in the guard, not striking";
+        }
         return;
     }
     EXPECT_FALSE(s.monster_battle_parallel[1]) << "the fight goes on with nobody in the guard";
     EXPECT_FALSE(fight->fighting(1));
     EXPECT_TRUE(ended[1] && !ended[2]) << "the fight's end was not told as group 1's";
-    EXPECT_EQ(fight_over_for, (std::vector<int>{1, 2})) << "the fight's end not told once for each who stands";
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(poses().shown(i), Seq::Standby) << "visitor " << i << " striking on after the fight";
     EXPECT_DOUBLE_EQ(s.monster.sprite->x, kMonsterX) << "the monster is not back at its post";
 }
 

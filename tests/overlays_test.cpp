@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/sdl/window.h"
+#include "rules/visitor_poses.h"
 #endif
 
 namespace castle::testing {
@@ -82,7 +83,7 @@ protected:
     void in_a_fight(Cover c) {
         release_by_skip(c == Cover::level_result ? 4 : 1);
         put_in(3, {1, 2}, 1);
-        show_sequence(gs().enemy[1], "attack");
+        poses().show(1, Seq::Attack);
         plat::step_frame();
         tap(library()->magic_button());
     }

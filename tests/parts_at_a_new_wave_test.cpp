@@ -11,6 +11,7 @@
 #include "levels/common/wave_setup.h"
 #include "movement/groups.h"
 #include "rules/castle_layout.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "support/combat_fixture.h"
 #include "support/level_controller_shared_library.h"
@@ -84,7 +85,7 @@ void caster_leave(PartsAtANewWave& t) {
     t.place_amulet(1, 500, kY);
     s.amulet_destruction_healthbar.health = 1000;
     const Ref c = t.visitor(1, 510, Status::Attrctd, 1);
-    show_sequence(c, Seq::Attack);
+    poses().show(1, Seq::Attack);
     s.enemy_skill_type_num[1] = 1;
     s.enemy_skill_damage[1] = 150;
     s.enemy_currentMP[1] = 100;
@@ -93,7 +94,7 @@ void caster_leave(PartsAtANewWave& t) {
     ASSERT_EQ(c->sequence(), spelling(Seq::Skill)) << "the caster never cast";
     // Its cast over, it strikes again.
     plat::run_for_ms(VisitorSpells::kSpellShowMs + 100);
-    show_sequence(c, Seq::Attack);
+    poses().show(1, Seq::Attack);
 }
 bool caster_holds(PartsAtANewWave& t) {
     t.lib->enemy_skill_function(1, 1);

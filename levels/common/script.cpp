@@ -7,6 +7,7 @@
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::script {
@@ -236,14 +237,14 @@ Step walk(int who, Target to, WalkOpts o) {
         auto arrive = [who, sprite, o] {
             if (is_dead(who)) return;
             if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive == Arrive::standby || o.arrive == Arrive::turn_standby) show_sequence(sprite, Seq::Standby);
+            if (o.arrive == Arrive::standby || o.arrive == Arrive::turn_standby) poses().show(who, Seq::Standby);
         };
         const bool chain_on_walk = o.wait && !o.by_timer;
         if (live) {
-            auto start = [who, sprite, o] {
+            auto start = [who, o] {
                 if (is_dead(who)) return;
-                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && sprite->sequence() != spelling(Seq::Walk)))
-                    show_sequence(sprite, Seq::Walk);
+                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && !poses().shows(who, Seq::Walk)))
+                    poses().show(who, Seq::Walk);
             };
             if (o.delay <= 0) start();
             plat::tween(sprite, {.x = x,
@@ -254,11 +255,10 @@ Step walk(int who, Target to, WalkOpts o) {
                                      arrive();
                                      if (chain_on_walk) next();
                                      // Arrived, he stands, unless what follows walks or poses him.
-                                     const std::string& pose = sprite->sequence();
-                                     if (o.arrive != Arrive::in_his_walk && !is_dead(who) &&
-                                         (pose == spelling(Seq::Walk) || pose == spelling(Seq::Run)) &&
+                                     const Opt<Seq> pose = poses().shown(who);
+                                     if (o.arrive != Arrive::in_his_walk && !is_dead(who) && pose && walking_pose(*pose) &&
                                          !plat::being_moved(sprite))
-                                         show_sequence(sprite, Seq::Standby);
+                                         poses().show(who, Seq::Standby);
                                  }});
         } else if (chain_on_walk) {
             // A dead walker stays where it fell; its walk's time still passes.
@@ -273,19 +273,15 @@ Step walk(int who, Target to, WalkOpts o) {
 // ---------------------------------------------------------------- poses
 
 Step standby(Who who) {
-    return each(std::move(who), [](int i) { show_sequence(gs().enemy[i], Seq::Standby); });
+    return each(std::move(who), [](int i) { poses().show(i, Seq::Standby); });
 }
 
 Step sequence(Who who, Seq name, bool play) {
-    return each(std::move(who), [name, play](int i) { show_sequence(gs().enemy[i], name, play); });
+    return each(std::move(who), [name, play](int i) { poses().show(i, name, play); });
 }
 
 Step kneel(Who who) {
-    return each(std::move(who), [](int i) {
-        const Ref& o = gs().enemy[i];
-        o->set_sequence(to_string(Seq::Dead));
-        o->set_frame(7);
-    });
+    return each(std::move(who), [](int i) { poses().show_still(i, Seq::Dead, 7); });
 }
 
 Step turn_about(Who who) {
@@ -310,9 +306,9 @@ Step status(Who who, Status value) {
     return each(std::move(who), [value](int i) { gs().enemy_status[i] = value; });
 }
 
-void halt_now(int who) {
+void halt_now(int who, EnemyMovement::Stopped stopped) {
     if (who < 1 || who > 6) return;
-    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->cancel_enemy_movement(who);
+    plat::load_module<EnemyMovement>(EnemyMovement::kModule)->cancel_enemy_movement(who, stopped);
 }
 
 Step halt(Who who) {
@@ -344,7 +340,7 @@ Step stress(Who who) {
 Step attack(Who who) {
     return each(std::move(who), [](int i) {
         visitors()->increase_stress_meter(i);
-        show_sequence(gs().enemy[i], Seq::Attack);
+        poses().show(i, Seq::Attack);
     });
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "movement/enemy_movement.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -167,7 +168,9 @@ Step stress_event(Who who, StressChange change);
 
 // ---------------------------------------------------------------- plain helpers
 
-void halt_now(int who);
+// Stops the visitor's step walk: under way, he stands, or keeps the pose
+// he has where the one who stops him says so.
+void halt_now(int who, EnemyMovement::Stopped stopped = EnemyMovement::Stopped::stands);
 // Visitors that live among `who`.
 Who alive_of(const Who& who);
 

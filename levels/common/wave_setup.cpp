@@ -9,6 +9,7 @@
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
 #include "rules/castle_layout.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 #include "support/level_controller_shared_library.h"
@@ -39,14 +40,13 @@ struct Intro : std::enable_shared_from_this<Intro> {
     std::optional<SplitIntroEnd> split;
 
     void arrived(int i) {
-        const Ref& o = gs().enemy[i];
         if (i == 1) {
-            show_sequence(o, first_sequence, first_plays);
+            poses().show(1, first_sequence, first_plays);
             set_facing(1, -1);
         } else if (all_like_first) {
-            show_sequence(o, first_sequence, first_plays);
+            poses().show(i, first_sequence, first_plays);
         } else {
-            show_sequence(o, Seq::Standby);
+            poses().show(i, Seq::Standby);
             for (int k : facing_left)
                 if (k == i) set_facing(i, -1);
         }
@@ -69,7 +69,7 @@ struct Intro : std::enable_shared_from_this<Intro> {
         if (split) {
             const SplitIntroEnd end = *split;
             split_intro_climbed(end);
-            show_sequence(gs().enemy[n], Seq::Standby);
+            poses().show(n, Seq::Standby);
             script::run(final_lines, [end] { split_intro_hand_over(end, HandOverBy::intro); });
             return;
         }
@@ -77,12 +77,12 @@ struct Intro : std::enable_shared_from_this<Intro> {
         if (in_room_at_climb) {
             intro_in_room(n);
             intro_end_stage_1(n);
-            show_sequence(gs().enemy[n], Seq::Standby);
+            poses().show(n, Seq::Standby);
             script::run(final_lines, [count] { intro_let_go(count); });
             return;
         }
         intro_end_stage_1(n);
-        show_sequence(gs().enemy[n], Seq::Standby);
+        poses().show(n, Seq::Standby);
         if (harvest_at_climb) gs().blood_harvest_start = true;
         script::run(final_lines, [count] { intro_end_stage_2(count, HandOverBy::intro); });
     }
@@ -106,9 +106,9 @@ script::Step climb(int who) {
         }
         plat::tween(o, {.y = kGroundY,
                         .time = kClimbMs,
-                        .on_start = [o] { show_sequence(o, Seq::Up); },
-                        .on_complete = [o, next] {
-                            show_sequence(o, Seq::Standby);
+                        .on_start = [who] { poses().show(who, Seq::Up); },
+                        .on_complete = [who, next] {
+                            poses().show(who, Seq::Standby);
                             next();
                         }});
     };
@@ -382,7 +382,7 @@ void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, i
         plat::tween(o, {.x = target,
                         .time = horizontal_distance(o, target) / config.walk_in_speed,
                         .delay = 1000.0 + 1000.0 * i,
-                        .on_start = [o, look = config.walk_in_sequence] { show_sequence(o, look); },
+                        .on_start = [i, look = config.walk_in_sequence] { poses().show(i, look); },
                         .on_complete = [intro, i] { intro->arrived(i); }});
     }
 }

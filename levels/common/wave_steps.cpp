@@ -9,6 +9,7 @@
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -57,7 +58,7 @@ void intro_skip_step(const IntroSkip& skip) {
                                 st.enemy_timer[i] = {};
                                 if (st.enemy_text[i]) boxes->remove_textbox_enemy(i);
                                 o->y = kGroundY;
-                                show_sequence(o, Seq::Standby);
+                                poses().show(i, Seq::Standby);
                                 o->x = skip.places[static_cast<size_t>(i - 1)].x;
                                 set_facing(i, skip.places[static_cast<size_t>(i - 1)].facing);
                             }
@@ -76,10 +77,7 @@ void intro_skip_step(const IntroSkip& skip) {
 
 void magic_window_step(int n, MagicLatch rule, bool& latch) {
     auto& s = gs();
-    bool attacking = false;
-    for (int i = 1; i <= n; ++i)
-        if (s.enemy[i] && s.enemy[i]->sequence() == spelling(Seq::Attack)) attacking = true;
-    if (attacking) {
+    if (poses().any_shows(Seq::Attack, n)) {
         if (!latch) {
             s.enemy_tap_blocker.fill(false);
             latch = true;

@@ -3,6 +3,7 @@
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
 #include "rules/call_probe.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -95,7 +96,7 @@ void approach(const ApproachSpec& spec, Span span, int gid, Arrived arrived, std
         const int k = static_cast<int>(e->members.size());
         if (o.standby_at_lure[static_cast<size_t>(k)])
             for (int i : e->members)
-                if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
+                if (is_alive(i)) poses().show(i, Seq::Standby);
         if (o.pair_rule_at_lure && k == 2) {
             const int lead = e->visitor(1);
             set_facing(e->visitor(2), is_alive(lead) && facing(lead) > 0 ? +1 : -1);

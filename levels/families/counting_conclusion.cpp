@@ -2,6 +2,7 @@
 
 #include "movement/groups.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -15,7 +16,7 @@ std::shared_ptr<ScenarioSharedLibrary> visitors() {
 // Every living visitor of the wave stands.
 void all_stand() {
     for (int i = 1; i <= 6; ++i)
-        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
+        if (is_alive(i)) poses().show(i, Seq::Standby);
 }
 
 void release_all() {

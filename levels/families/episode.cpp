@@ -5,6 +5,7 @@
 
 #include "rules/call_probe.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -69,8 +70,7 @@ bool Episode::strikers_live() const {
 void Episode::join_strike(int i) {
     if (!is_alive(i)) return;
     if (std::find(striking.begin(), striking.end(), i) == striking.end()) striking.push_back(i);
-    const Ref& sprite = gs().enemy[i];
-    if (sprite->sequence() != spelling(Seq::Attack)) show_sequence(sprite, Seq::Attack);
+    poses().play_on(i, Seq::Attack);
 }
 
 bool Episode::arrive(int i, const Arrival& how) {
@@ -82,13 +82,12 @@ bool Episode::arrive(int i, const Arrival& how) {
     // and walks on) leaves the walker as its end left him.
     if (to_post && !strikes_on && is_alive(i) && has_status(i, Status::Attrctd)) {
         if (how.turns) turn_around(i);
-        show_sequence(gs().enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
     }
     // A step in that is no longer the episode's is a walk over: he stands.
     const auto stands_after_his_walk = [i] {
-        const Ref& sprite = gs().enemy[i];
-        if (is_alive(i) && sprite->sequence() == spelling(Seq::Walk) && !plat::being_moved(sprite))
-            show_sequence(sprite, Seq::Standby);
+        if (is_alive(i) && poses().shows(i, Seq::Walk) && !plat::being_moved(gs().enemy[i]))
+            poses().show(i, Seq::Standby);
     };
     if (cut_short()) {
         if (!to_post) stands_after_his_walk();
@@ -101,9 +100,8 @@ bool Episode::arrive(int i, const Arrival& how) {
     }
     if (how.starts || !is_alive(i)) return true;
     if (strikes_on) {
-        const Ref& sprite = gs().enemy[i];
         if (how.turns) turn_around(i);
-        if (sprite->sequence() != spelling(Seq::Attack)) show_sequence(sprite, attacking ? Seq::Attack : Seq::Standby);
+        if (!poses().shows(i, Seq::Attack)) poses().show(i, attacking ? Seq::Attack : Seq::Standby);
         return true;
     }
     // Before the strike he waits for it where he is; a step in of his that
@@ -179,7 +177,7 @@ void watch_the_strikers(const std::shared_ptr<Episode>& e) {
         }
         // A blow already begun goes on.
         for (int v : by)
-            if (gs().enemy[v]->sequence() != spelling(Seq::Attack)) e->join_strike(v);
+            if (!poses().shows(v, Seq::Attack)) e->join_strike(v);
         e->watched = false;
     });
 }
@@ -194,7 +192,7 @@ std::vector<int> begin_strike(const std::shared_ptr<Episode>& e, const std::vect
     e->striking.clear();
     for (int i : named) {
         if (e->walking(i)) {
-            if (is_alive(i) && has_status(i, Status::Attrctd)) show_sequence(gs().enemy[i], Seq::Attack);
+            if (is_alive(i) && has_status(i, Status::Attrctd)) poses().show(i, Seq::Attack);
         } else if (std::find(e->left_out.begin(), e->left_out.end(), i) == e->left_out.end()) {
             e->striking.push_back(i);
         }

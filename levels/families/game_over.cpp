@@ -4,6 +4,7 @@
 #include "movement/groups.h"
 #include "rules/call_probe.h"
 #include "rules/castle_screen.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
 #include "support/level_controller_shared_library.h"
@@ -69,7 +70,7 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
     for (int i : spec.members) script::halt_now(i);
     for (int i : spec.members) {
         if (!is_alive(i)) continue;
-        show_sequence(s.enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
         const size_t k = static_cast<size_t>(i);
         const Told& shout = spec.shout[k];
         const Say& say = shout.say;

@@ -6,6 +6,7 @@
 #include "levels/common/intro_end.h"
 #include "movement/groups.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -68,8 +69,10 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
     for (int i : alive) {
         lib->increase_stress_meter(i);
         s.enemy_status[i] = Status::Panic;
-        script::halt_now(i);
-        if (const auto pose = spec.pose[static_cast<size_t>(i)]) show_sequence(s.enemy[i], *pose);
+        // His walk is cancelled; he keeps the pose he has unless his form
+        // gives him one (a walking first member goes on showing "walk").
+        script::halt_now(i, EnemyMovement::Stopped::keeps_pose);
+        if (const auto pose = spec.pose[static_cast<size_t>(i)]) poses().show(i, *pose);
         // A cry keyed by personality is the crier's own.
         const Told& cry = cry_of(i);
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
@@ -118,7 +121,7 @@ void approach_talk(int walker, int partner, std::vector<int> cast, const Chain& 
     script::Steps steps = {comrade_approach(walker, partner), script::act([walker] { turn(walker); })};
     for (auto& st : steps_of(chain, e)) steps.push_back(std::move(st));
     script::run(std::move(steps), [walker, everyone, cleared, group] {
-        if (is_alive(walker)) show_sequence(gs().enemy[walker], Seq::Standby);
+        if (is_alive(walker)) poses().show(walker, Seq::Standby);
         if (cleared) clear_room(cleared);
         groups::hand_back(everyone, group, {.facing = is_alive(walker) ? -facing(walker) : 0});
     });
@@ -129,11 +132,11 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
     auto release = [s, g] { groups::hand_back({s}, g); };
     const Chain& talk = spec.lone_talk[static_cast<size_t>(s)];
     if (talk.empty()) {
-        if (spec.lone_stands && is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
+        if (spec.lone_stands && is_alive(s)) poses().show(s, Seq::Standby);
         release();
         return;
     }
-    if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
+    if (is_alive(s)) poses().show(s, Seq::Standby);
     play(talk, talk_episode(std::move(cast), g), release);
 }
 
@@ -147,8 +150,7 @@ script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     steps.push_back(script::act([s] {
         if (!is_alive(s)) return;
         turn(s);
-        gs().enemy[s]->set_sequence(to_string(Seq::Dead));
-        gs().enemy[s]->set_frame(7);
+        poses().show_still(s, Seq::Dead, 7);
     }));
     const MonsterConclusionSpec* sp = &spec;
     steps.push_back(script::choose([sp, s, e] {
@@ -164,7 +166,7 @@ script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
 // meet.
 void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
     const int g = spec.group;
-    if (is_alive(s)) show_sequence(gs().enemy[s], Seq::Standby);
+    if (is_alive(s)) poses().show(s, Seq::Standby);
     clear_room(d);
     if (spec.waits_for_group1 && groups::living_count(1) != 0) {
         turn(s);
@@ -179,7 +181,7 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
     gs().enemy_status[s] = spec.mourning_status;
-    if (!spec.mourns_in_place) show_sequence(gs().enemy[s], Seq::Walk);
+    if (!spec.mourns_in_place) poses().show(s, Seq::Walk);
     const MonsterConclusionSpec* sp = &spec;
     script::run(mourning_steps(spec, s, d), [sp, s, d] { after_mourning(*sp, s, d); });
 }
@@ -217,7 +219,7 @@ void lone_of_three_after_fight(const MonsterConclusionSpec& spec, int s, const s
         lone_talk(spec, s, {s, dead[0], dead[1]});
         return;
     }
-    show_sequence(gs().enemy[s], Seq::Standby);
+    poses().show(s, Seq::Standby);
     if (groups::living_count(1) != 0) {
         // Waiting for group 1, it faces the way on where the way turns
         // back; handed back, it is turned onto the way anyway.

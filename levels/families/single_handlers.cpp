@@ -2,6 +2,7 @@
 
 #include "movement/groups.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -61,7 +62,7 @@ void single_trap_conclusion(const SingleHandlersSpec& spec) {
     // gives it back, and a talk's end after that would give it back again,
     // on the stairs or wherever it has got to.
     if (has_status(who, Status::Crazy)) return;
-    show_sequence(gs().enemy[who], Seq::Standby);
+    poses().show(who, Seq::Standby);
     if (spec.trap_end_relieved) gs().enemy_status[who] = Status::Relieved;
     const bool first = !groups::had_first_trap_talk(g);
     play(first ? spec.trap_first_end : spec.trap_later_end, talk_episode({who}, g), [who, g, first] {
@@ -81,7 +82,7 @@ void single_monster_conclusion(const SingleHandlersSpec& spec) {
     const int who = spec.who;
     if (!is_alive(who)) return;
     const int g = spec.group;
-    if (spec.monster_end_stands) show_sequence(gs().enemy[who], Seq::Standby);
+    if (spec.monster_end_stands) poses().show(who, Seq::Standby);
     gs().enemy_status[who] = Status::Relieved;
     play(spec.monster_end, talk_episode({who}, g), [who, g] { groups::hand_back({who}, g); });
 }

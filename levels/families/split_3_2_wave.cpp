@@ -5,6 +5,7 @@
 
 #include "levels/families/handlers_single_2.h"
 #include "rules/call_probe.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -184,7 +185,7 @@ ApproachSpec group2_approach() { return pair_approach(4, 5, 2); }
 Beat follower_stands() {
     return own([](const std::shared_ptr<Episode>& e) {
         return script::act([e] {
-            if (const int v = e->visitor(2); is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
+            if (const int v = e->visitor(2); is_alive(v)) poses().show(v, Seq::Standby);
         });
     });
 }

@@ -7,6 +7,7 @@
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -46,7 +47,7 @@ void locked_door(const LockedDoorSpec& spec) {
         const int i = *it;
         if (!is_alive(i)) continue;
         plat::pause(s.enemy_transition[i]);
-        show_sequence(s.enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
         speaker = i;
     }
     if (!speaker) return;
@@ -136,27 +137,23 @@ void wait_for_runners(const JoinSpec& spec, const std::vector<int>& g2, int spea
         set_facing(i, away);
         script::halt_now(i);
         s.enemy_status[i] = Status::Regrouped;
-        show_sequence(s.enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
     }
 }
 
 // A runner at the meeting: it faces its partner, kneels where it should,
 // else stands; the first to arrive has group 2 stand too. A runner killed
 // on its way lies as it fell, whoever it was to kneel by.
-void arrive_at_meeting(const JoinSpec& spec, const Ref& o, int i, bool lead, const std::vector<int>& g2) {
+void arrive_at_meeting(const JoinSpec& spec, int i, bool lead, const std::vector<int>& g2) {
     const int partner = spec.group2.empty() ? 0 : spec.group2.front();
     if (spec.runner_faces_meeting && partner && gs().enemy[partner])
         set_facing(i, is_dead(partner) ? facing(partner) : -facing(partner));
     const bool at_body = spec.runner_kneels_at_body && partner && is_dead(partner);
-    if (is_alive(i) && (spec.kneels_on_arrival[static_cast<size_t>(i)] || at_body)) {
-        o->set_sequence(to_string(Seq::Dead));
-        o->set_frame(7);
-    } else {
-        show_sequence(o, Seq::Standby);
-    }
+    if (is_alive(i) && (spec.kneels_on_arrival[static_cast<size_t>(i)] || at_body)) poses().show_still(i, Seq::Dead, 7);
+    else poses().show(i, Seq::Standby);
     if (lead)
         for (int k : g2)
-            if (is_alive(k)) show_sequence(gs().enemy[k], Seq::Standby);
+            if (is_alive(k)) poses().show(k, Seq::Standby);
 }
 
 // Group 1's living run to group 2's near side.
@@ -178,8 +175,8 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
         if (spec.runner_faces_meeting) set_facing(i, o->x < x ? +1 : -1);
         plat::tween(o, {.x = x,
                         .time = horizontal_distance(o, x) / spec.run_speed,
-                        .on_start = [o] { show_sequence(o, Seq::Run); },
-                        .on_complete = [sp, o, i, lead, g2] { arrive_at_meeting(*sp, o, i, lead, g2); }});
+                        .on_start = [i] { poses().show(i, Seq::Run); },
+                        .on_complete = [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); }});
     }
 }
 
@@ -256,7 +253,7 @@ void crazy_battle(const CrazyBattleSpec& spec) {
         lib->increase_stress_meter(i);
         s.enemy_status[i] = Status::Panic;
         script::halt_now(i);
-        show_sequence(s.enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
         const size_t k = static_cast<size_t>(i);
         const Told& cry = spec.cry[k];
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])

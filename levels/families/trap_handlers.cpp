@@ -4,6 +4,7 @@
 
 #include "movement/groups.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::family {
@@ -21,7 +22,7 @@ void calm(int i) {
 
 void standby_now(const std::vector<int>& who) {
     for (int i : who)
-        if (is_alive(i)) show_sequence(gs().enemy[i], Seq::Standby);
+        if (is_alive(i)) poses().show(i, Seq::Standby);
 }
 
 // The group's facing rule, but for the rooms where the way turns back (1,
@@ -186,12 +187,8 @@ script::Steps mourning_steps(const PairConclusionSpec& spec, int s, int d) {
     script::Steps steps = {mourning_walk(s, d), script::act([s, kneel = m.kneel, up = m.stress_increase] {
                                if (!is_alive(s)) return;
                                if (up) visitors()->stress_meter_event_set(s, StressChange::Increase);
-                               if (kneel) {
-                                   gs().enemy[s]->set_sequence(to_string(Seq::Dead));
-                                   gs().enemy[s]->set_frame(7);
-                               } else {
-                                   show_sequence(gs().enemy[s], Seq::Standby);
-                               }
+                               if (kneel) poses().show_still(s, Seq::Dead, 7);
+                               else poses().show(s, Seq::Standby);
                            })};
     steps.push_back(script::choose([&m, e, waits = spec.waits_for_group1] {
         const bool waiting = waits && !m.lines_waiting.empty() && groups::living_count(1) != 0;

@@ -5,6 +5,7 @@
 #include "levels/level_10/level_10_handler_data.h"
 #include "levels/level_10/level_10_lines.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
 
@@ -115,8 +116,7 @@ Beat pose(int k) {
         return script::act([e, k] {
             const int v = e->visitor(2);
             if (!is_alive(v)) return;
-            gs().enemy[v]->set_sequence(to_string(Seq::Skill));
-            gs().enemy[v]->set_frame(k);
+            poses().show_still(v, Seq::Skill, k);
         });
     });
 }
@@ -127,7 +127,7 @@ Beat flash(bool model_stands) {
             plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule)
                 ->flash_room(groups::room(1));
             const int v = e->visitor(2);
-            if (model_stands && is_alive(v)) show_sequence(gs().enemy[v], Seq::Standby);
+            if (model_stands && is_alive(v)) poses().show(v, Seq::Standby);
         });
     });
 }

@@ -9,6 +9,7 @@
 #include "state/sound_keys.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -50,7 +51,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         if (!teacher) return;
         const Demo& d = kDemos[static_cast<size_t>(k)];
         if (k == 0) set_facing(1, +1);
-        show_sequence(teacher, Seq::Skill);
+        poses().show(1, Seq::Skill);
         auto boxes = plat::load_module<TextboxCreator>(TextboxCreator::kModule);
         s.enemy_text[1] = speech_text(1, d.word);
         boxes->textbox_enemy(1);
@@ -65,7 +66,7 @@ Step demonstration(const Level10Scenario& scenario, int k) {
         fx->on_sprite([next](const plat::Event& e) {
             if (!sequence_ended(e)) return false;
             auto& st = gs();
-            show_sequence(st.enemy[1], Seq::Standby);
+            poses().show(1, Seq::Standby);
             plat::load_module<TextboxCreator>(TextboxCreator::kModule)->remove_textbox_enemy(1);
             plat::remove(st.enemy_skill_fx[1]);
             next();

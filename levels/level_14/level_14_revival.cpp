@@ -8,6 +8,7 @@
 #include "state/sound_keys.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::level_14 {
@@ -49,14 +50,10 @@ void after_flash(int id) {
         [id] {
             auto sc = scenario();
             if (!sc || sc->revival_id != id || !sc->revival_running) return;
-            auto& s = gs();
             sc->revival_running = false;
             sc->resurrection_latch = true;
             // Whoever has fallen since stays fallen.
-            if (is_alive(1)) {
-                show_sequence(s.enemy[1], Seq::Standby);
-                s.enemy[1]->play();
-            }
+            if (is_alive(1)) poses().show(1, Seq::Standby);
             // Kneeling turned them to the body; they set off the way the room
             // goes, or the way the high priest faces, fallen since or not.
             groups::hand_back({1, 2}, 1, {.facing_of = 1});
@@ -75,8 +72,7 @@ void revive(int id) {
     Ref o = s.enemy[2];
     o->visible = true;
     o->alpha = 1;
-    show_sequence(o, Seq::Standby);
-    o->play();
+    poses().show(2, Seq::Standby);
     set_facing(2, facing(1) == 1 ? -1 : 1);
     plat::remove(s.enemy_fatality_body[2]);
     // His next death is his own, not a replay of the first one's kill.

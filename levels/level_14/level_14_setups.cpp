@@ -4,6 +4,7 @@
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "widgets/textbox_creator.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle {
@@ -49,7 +50,7 @@ Step run_off(Words words) {
         set_facing(kQuitter, -1);
         plat::tween(o, {.x = kRunOffX,
                         .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, Seq::Run); },
+                        .on_start = [] { poses().show(kQuitter, Seq::Run); },
                         .on_complete = [next] {
                             remove_quitter();
                             next();

@@ -7,6 +7,7 @@
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
 #include "support/trap_creation_and_collision.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::level_16 {
@@ -60,7 +61,7 @@ Chain scripted_quarrel() {
                 auto& s = gs();
                 if (striker == 3)
                     for (int k = 1; k <= 3; ++k) s.amulet_ammo_collision[k] = false;
-                show_sequence(s.enemy[striker], Seq::Attack);
+                poses().show(striker, Seq::Attack);
             });
         });
     };
@@ -77,7 +78,7 @@ Chain scripted_quarrel() {
         return script::act([blood, sound] {
             blood(1);
             sound(3);
-            show_sequence(gs().enemy[3], Seq::Standby);
+            poses().show(3, Seq::Standby);
         });
     }));
     c.push_back(line(1, said(l::kStruck), {.ms = 2000, .slot = 1, .wrap = 0}));

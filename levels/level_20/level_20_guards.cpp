@@ -16,6 +16,7 @@
 #include "levels/level_20/level_20_scenario.h"
 #include "rules/castle_layout.h"
 #include "support/scenario_shared_library.h"
+#include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
 namespace castle::level_20 {
@@ -77,8 +78,8 @@ void run_in(int room, int side, double x) {
         const double to = std::clamp(x + side * 45.0 * static_cast<double>(k + 1), lo, hi);
         plat::tween(o, {.x = to,
                         .time = horizontal_distance(o, to) / kRunSpeed,
-                        .on_start = [o] { show_sequence(o, Seq::Run); },
-                        .on_complete = [o] { show_sequence(o, Seq::Standby); }});
+                        .on_start = [i] { poses().show(i, Seq::Run); },
+                        .on_complete = [i] { poses().show(i, Seq::Standby); }});
     }
 }
 
@@ -92,7 +93,7 @@ void set_off_together(const std::vector<int>& who) {
     if (living.empty()) return;
     for (int i : living) {
         plat::cancel_tweens(s.enemy[i]);
-        show_sequence(s.enemy[i], Seq::Standby);
+        poses().show(i, Seq::Standby);
     }
     groups::hand_back(living, 1);
 }
@@ -119,7 +120,7 @@ void come_to(int v) {
     groups::assign(v, 1);
     halt_now(v);
     s.enemy_status[v] = Status::Regrouped;
-    show_sequence(s.enemy[v], Seq::Standby);
+    poses().show(v, Seq::Standby);
     run_in(room, -facing(v), s.enemy[v]->x);
     run({line(3, says(v == 1 ? l::kGuardToKing : l::kGuardToSoldier), {.ms = 3500, .slot = 3, .wrap = kBubbleWrap})},
         [v] { set_off_together({v, 3, 4}); });

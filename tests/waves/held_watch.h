@@ -2,10 +2,9 @@
 // he is not moved and shows "standby"; let go in a walking pose, he moves.
 // Watching every visitor, each one in a walking pose moves, held before or
 // not (a walk that waits out its delay, one stopped under way alike), but
-// for one who has stepped in onto an object's edge and waits there in his
-// walk for the others stepping in.
-// Looked at after every frame of the game it watches, which must not outlive
-// it while it runs frames.
+// where a scene of the game gives him his walk to show as he stands: those
+// are the table kStandingWalks, one entry each. Looked at after every frame
+// of the game it watches, which must not outlive it while it runs frames.
 #pragma once
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "movement/groups.h"
 #include "tests/waves/runner_rows.h"
 
 namespace castle::testing {
@@ -36,26 +36,44 @@ private:
         bool held = false;
         double x = 0, y = 0;
         int still_walking = -1;  // in a walking pose and not moved (let go so): the frames after the first
+        // His status, and how he stood in the frame it became so.
+        Opt<Status> status;
+        std::string pose_then;
+        double x_then = 0, y_then = 0;
     };
     // A walk's first frame poses him before it moves him: two running are a
     // walk that does not walk.
     static constexpr int kStillWalking = 2;
     static bool walking(const std::string& seq) { return seq == spelling(Seq::Walk) || seq == spelling(Seq::Run); }
+
+    // A walk a scene gives visitor i to show as he stands, as he is now and
+    // as the watch has seen him.
+    struct StandingWalk {
+        const char* what;
+        bool (*given)(int i, const Ref& o, const Seen& v);
+    };
     // The leader of two at the end of room 3's walk right, his follower
     // stopped first: the route has him stand there in his walk until his
     // next one.
-    static bool walking_on_the_spot(const Ref& o) {
+    static bool walking_on_the_spot(int, const Ref& o, const Seen&) {
         return o->sequence() == spelling(Seq::Walk) && std::abs(o->x - layout::W / 1.48) < 1e-6 &&
                o->y == layout::kFloorWalkY[1];
     }
-
+    // The first of a group the monster meets keeps the pose he had, his
+    // walk cancelled all the same, till the fight poses him or moves him.
+    static bool kept_as_the_monster_came(int i, const Ref& o, const Seen& v) {
+        const int g = groups::group_of(i);
+        for (int j = 1; j < i; ++j)
+            if (gs().enemy[j] && groups::group_of(j) == g) return false;
+        return v.status == Status::Panic && groups::fights(g) && walking(v.pose_then) && o->sequence() == v.pose_then &&
+               o->x == v.x_then && o->y == v.y_then;
+    }
     // Stepped in onto the edge of the trap or amulet that drew him before
     // the last of those stepping in, while another drawn of his group is
     // still on his way (walking, or held on it; maybe still in the room
     // beyond): his walk goes on showing until their strike.
-    static bool in_his_walk_at_the_edge(int i) {
+    static bool in_his_walk_at_the_edge(int i, const Ref& o, const Seen&) {
         const auto& s = gs();
-        const Ref& o = s.enemy[i];
         if (o->sequence() != spelling(Seq::Walk) || !has_status(i, Status::Attrctd) || !s.enemy_room_pos[i])
             return false;
         const int room = *s.enemy_room_pos[i];
@@ -74,6 +92,17 @@ private:
             if (j != i && s.enemy[j] && is_alive(j) && has_status(j, Status::Attrctd) &&
                 s.enemy_group_id[j] == s.enemy_group_id[i] && plat::being_moved(s.enemy[j]))
                 return true;
+        return false;
+    }
+
+    static constexpr StandingWalk kStandingWalks[] = {
+        {"room 3's leader at his walk's end", walking_on_the_spot},
+        {"the first of a group as the monster came", kept_as_the_monster_came},
+        {"one stepped in onto the edge before the last of them", in_his_walk_at_the_edge},
+    };
+    static bool given_a_standing_walk(int i, const Ref& o, const Seen& v) {
+        for (const StandingWalk& w : kStandingWalks)
+            if (w.given(i, o, v)) return true;
         return false;
     }
 
@@ -102,9 +131,14 @@ private:
                 fault_ = who + ": held, in \"" + o->sequence() + "\"";
             if (!fault_.empty()) return;
             if (held && !v.held) ++holds_;
+            if (v.status != s.enemy_status[i]) {
+                v.status = s.enemy_status[i];
+                v.pose_then = o->sequence();
+                v.x_then = o->x;
+                v.y_then = o->y;
+            }
             const bool moved = o->x != v.x || o->y != v.y;
-            const bool still_walking =
-                !moved && walking(o->sequence()) && !walking_on_the_spot(o) && !in_his_walk_at_the_edge(i);
+            const bool still_walking = !moved && walking(o->sequence()) && !given_a_standing_walk(i, o, v);
             if (who_ == Who::everyone) v.still_walking = !held && still_walking ? v.still_walking + 1 : -1;
             else if (!held && v.held) v.still_walking = walking(o->sequence()) ? 0 : -1;
             else if (v.still_walking >= 0) v.still_walking = still_walking ? v.still_walking + 1 : -1;
