@@ -256,7 +256,7 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
     Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
     t->fill = colour;
     set_apart(t);
-    keep_clear_of_words(t, words_shown());
+    keep_clear_of_words(t, words_shown().all());
     // Under every speech bubble, those up now and those to come: the words
     // stay readable where a mark would reach them before it is moved clear.
     // The stage holds hundreds of objects and a bubble is seldom up: it is
@@ -281,12 +281,13 @@ void PlayerMagic::rise(const Ref& t, double ms, double by) {
     plat::tween(t, rise_and_fade_spec(t->y - by, ms, [gone = t]() mutable { plat::remove(gone); }));
 }
 
-std::vector<plat::Bounds> PlayerMagic::words_shown() {
+// A bubble's words lie within its box, so the box stands for them.
+PlayerMagic::Words PlayerMagic::words_shown() {
     const auto& s = gs();
-    std::vector<plat::Bounds> words;
+    Words words;
     for (int k = 1; k <= 6; ++k)
-        for (const Ref* part : {&s.enemy_textbox[k], &s.dialogue_arrow[k], &s.enemy_text[k]})
-            if (const plat::Obj* o = part->get(); o && o->visible && o->alpha > 0) words.push_back(o->bounds());
+        for (const Ref* part : {&s.enemy_textbox[k], &s.dialogue_arrow[k]})
+            if (const plat::Obj* o = part->get(); o && o->visible && o->alpha > 0) words.at[words.n++] = o->bounds();
     return words;
 }
 
@@ -296,7 +297,7 @@ std::vector<plat::Bounds> PlayerMagic::words_shown() {
 // that is off the screen's top, beside it; then apart from the other
 // figures again. What is left of its rise is its alpha's share of it. It
 // stays where it was if no place is clear.
-bool PlayerMagic::keep_clear_of_words(const Ref& t, const std::vector<plat::Bounds>& words) {
+bool PlayerMagic::keep_clear_of_words(const Ref& t, std::span<const plat::Bounds> words) {
     if (words.empty()) return true;
     const double x = t->x, y = t->y;
     const auto met = [&]() -> const plat::Bounds* {
@@ -338,12 +339,13 @@ void PlayerMagic::keep_marks_clear() {
         if (!magic) return;
         std::erase_if(magic->cast_marks_, [](const Ref& r) { return !r; });
         if (magic->cast_marks_.empty()) return magic->stop_keeping_marks_clear();
-        const std::vector<plat::Bounds> words = words_shown();
-        if (words.empty()) return;
-        for (const Ref& t : std::vector<Ref>(magic->cast_marks_)) {
+        const Words words = words_shown();
+        if (!words.n) return;
+        for (size_t k = 0; k < magic->cast_marks_.size(); ++k) {
+            const Ref t = magic->cast_marks_[k];
             if (!t || t->alpha <= 0) continue;
             const double x = t->x, y = t->y;
-            if (!magic->keep_clear_of_words(t, words) || (t->x == x && t->y == y)) continue;
+            if (!magic->keep_clear_of_words(t, words.all()) || (t->x == x && t->y == y)) continue;
             plat::cancel_tweens(t);
             rise(t, kMarkMs * t->alpha, kMarkRise * t->alpha);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,8 +55,14 @@ private:
     void mark_cast(int i, const std::string& what, plat::Color colour);
     static void rise(const Ref& mark, double ms, double by);
     void set_apart(const Ref& mark);
-    static std::vector<plat::Bounds> words_shown();
-    bool keep_clear_of_words(const Ref& mark, const std::vector<plat::Bounds>& words);
+    // The speech bubbles up, and their pointers: at most two a visitor.
+    struct Words {
+        std::array<plat::Bounds, 12> at{};
+        size_t n = 0;
+        std::span<const plat::Bounds> all() const { return {at.data(), n}; }
+    };
+    static Words words_shown();
+    bool keep_clear_of_words(const Ref& mark, std::span<const plat::Bounds> words);
     void keep_marks_clear();
     void stop_keeping_marks_clear();
     void remove_cast_marks();
