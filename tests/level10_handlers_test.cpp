@@ -326,6 +326,30 @@ TEST_F(Level10HandlersTest, FourWardensEncircleTheTrapAndCloseInTogether) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy[i]->sequence(), "attack");
 }
 
+// The last of the wardens to step in falls on his way to his place: the
+// one left to step in brings the strike as he reaches the edge, as all
+// four would have, and does not stand there in his walk while the dead
+// man's walk runs out.
+TEST_F(Level10HandlersTest, AWardenFallenBeforeTheCloseInStepsInNoMore) {
+    meet_trap(3, 8, "gear_of_death");
+    auto& s = gs();
+    for (int i = 1; i <= 4; ++i) set_facing(i, -1);
+    const plat::Bounds b = s.trap[8].image->bounds();
+    // He lags behind the others, far from his place.
+    s.enemy[4]->x = b.xMax + 120;
+    ASSERT_TRUE(run_until([&] { return plat::being_moved(s.enemy[4]); }, 3000));
+    plat::step_frame();
+    kill({4});
+    plat::step_frame();
+    ASSERT_EQ(s.enemy_status[4], Status::Dead);
+    ASSERT_GT(s.enemy[4]->x - b.xMax, 100);
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CreateTrap) >= 0; }, 8000));
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::Attack) >= 0; }, 4000));
+    EXPECT_NEAR(call_time(CallName::Attack) - call_time(CallName::CreateTrap), 1000 + 400, 60);
+    EXPECT_NEAR(s.enemy[2]->x, b.xMin, 1e-6);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.enemy[i]->sequence(), "attack") << i;
+}
+
 // Who speaks after a trap: the first two living, by the losses since the
 // episode began and by whether the wave's first exchange was had.
 namespace the_wardens_count_their_dead_after_a_trap {

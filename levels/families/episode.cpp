@@ -363,21 +363,35 @@ Chain stepping_in(const std::vector<int>& roles) {
     return c;
 }
 
-}  // namespace
+// The roles whose visitors live now: one fallen since his placement steps
+// in no more, and nobody waits out a dead man's walk.
+std::vector<int> living_roles(const Episode& e, const std::vector<int>& roles) {
+    std::vector<int> out;
+    for (int r : roles) {
+        const int v = e.visitor(r);
+        if (v >= 1 && v <= 6 && is_alive(v)) out.push_back(r);
+    }
+    return out;
+}
 
-Chain close_in(int k) { return stepping_in(closing_roles(k)); }
-
-Beat close_in_of_the_living() {
-    return own([](const std::shared_ptr<Episode>& e) -> script::Step {
-        return [e](const script::Next& next) {
-            std::vector<int> roles;
-            for (int r : closing_roles(static_cast<int>(e->members.size()))) {
-                const int v = e->visitor(r);
-                if (v >= 1 && v <= 6 && is_alive(v)) roles.push_back(r);
-            }
-            play(stepping_in(roles), e, next);
+// The close-in of k members placed, by those of its steppers alive as it
+// begins.
+Beat closing_in_of(std::function<int(const Episode&)> placed) {
+    return own([placed](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e, placed](const script::Next& next) {
+            play(stepping_in(living_roles(*e, closing_roles(placed(*e)))), e, next);
         };
     });
+}
+
+}  // namespace
+
+Chain close_in(int k) {
+    return {closing_in_of([k](const Episode&) { return k; })};
+}
+
+Beat close_in_of_the_living() {
+    return closing_in_of([](const Episode& e) { return static_cast<int>(e.members.size()); });
 }
 
 void watch_while_others_strike(const std::shared_ptr<Episode>& e) {
@@ -401,7 +415,7 @@ Beat close_in_as_they_stand() {
 Beat close_in_as_they_stand_leaving_the_late() {
     return own([](const std::shared_ptr<Episode>& e) -> script::Step {
         return [e](const script::Next& next) {
-            const std::vector<int> roles = closing_roles(groups::living_count(1));
+            const std::vector<int> roles = living_roles(*e, closing_roles(groups::living_count(1)));
             const int last = roles.empty() ? 0 : e->visitor(roles.back());
             for (int v : e->members)
                 if (v != last && e->walking(v)) e->left_out.push_back(v);

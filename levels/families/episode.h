@@ -169,7 +169,8 @@ inline Beat own(OwnStep step) {
 // Chains one after another.
 Chain concat(std::initializer_list<Chain> parts);
 // The close-in of k members placed at the object: those standing off its
-// edges step up to them together, and the last to arrive goes on.
+// edges step up to them together, and the last to arrive goes on. One of
+// them fallen by the time it begins steps in no more.
 Chain close_in(int k);
 // The same, chosen as it begins by how many of group 1 live then: whoever
 // died since the placement is out of it, and the rest strike all the same.

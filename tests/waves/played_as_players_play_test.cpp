@@ -228,6 +228,11 @@ const FoundInTheStorm kFoundInTheStorm[] = {
     // Up the stairs and standing, then the shut door ahead opened: the
     // walk he had finished was shown again.
     {"a_door_opening_on_a_finished_walk", 11, 3, 31},
+    // One placed to step in fell before the close-in began: the living
+    // stepped in and stood in their walk while the strike waited out the
+    // dead man's walk.
+    {"a_close_in_waiting_out_a_dead_mans_walk", 10, 3, 588},
+    {"a_close_in_of_five_waiting_out_a_dead_mans_walk", 15, 2, 356},
 };
 
 class WalkingPoseInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
