@@ -522,7 +522,7 @@ public:
 void preload_sound(const std::string& key, const std::string& file);
 bool sound_known(const std::string& key);
 // Plays a preloaded sound; a key never preloaded plays nothing and leaves no trace.
-void play_sound_if_known(const std::string& key);
+void play_sound_if_known(std::string_view key);
 int play_sound(const std::string& key);  // returns the channel used
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms);
 void stop_channel(int channel);
