@@ -364,6 +364,10 @@ inline Bounds Obj::bounds() const {
     }
     return leaf_bounds(ox, oy);
 }
+inline bool Obj::contains(double px, double py) const {
+    const Bounds b = bounds();
+    return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
+}
 
 // The stage: the root of the display tree. Scenes' view groups are its
 // children; objects put straight on the stage outlive any scene.
