@@ -361,26 +361,30 @@ struct HitWalk {
 
     static void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
                                 std::vector<std::shared_ptr<Obj>>& out) {
+        // A hit's path lies in `paths`, from `at`, `n` long: the paths of
+        // all a touch meets in one list of its own, kept between touches.
         struct Hit {
             Obj* o;
-            std::vector<size_t> path;
+            size_t at, n;
         };
         thread_local std::vector<Hit> hits;
-        thread_local std::vector<size_t> path;
+        thread_local std::vector<size_t> paths, path;
         hits.clear();
+        paths.clear();
         for (Obj* o : candidates) {
             // A hidden object is no hit whatever its box (hit_path would say
             // so after the box was worked out).
             if (!o->hears_pointer_ || !o->visible || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
-            hits.push_back({o, path});
+            hits.push_back({o, paths.size(), path.size()});
+            paths.insert(paths.end(), path.begin(), path.end());
         }
         // The walk's order: the top-most sibling first, a group after all
         // that lies in it.
         std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-            const size_t n = std::min(a.path.size(), b.path.size());
+            const size_t n = std::min(a.n, b.n);
             for (size_t i = 0; i < n; ++i)
-                if (a.path[i] != b.path[i]) return a.path[i] > b.path[i];
-            return a.path.size() > b.path.size();
+                if (paths[a.at + i] != paths[b.at + i]) return paths[a.at + i] > paths[b.at + i];
+            return a.n > b.n;
         });
         for (const Hit& h : hits) out.push_back(h.o->shared_from_this());
     }
@@ -422,11 +426,6 @@ void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, doubl
 }
 bool visible_chain(const Obj& o) { return HitWalk::visible_chain(o); }
 }  // namespace detail
-
-bool Obj::contains(double px, double py) const {
-    const Bounds b = bounds();
-    return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
-}
 
 // ---------------------------------------------------------------- sprites
 

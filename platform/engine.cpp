@@ -12,6 +12,7 @@
 #include <queue>
 #include <sstream>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -174,6 +175,12 @@ struct Sprites {
     List<Tracked> who;
 };
 
+// Sound keys are looked up as the callers hold them, with no string made.
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+
 struct Engine {
     uint64_t ids = 0;
     int64_t frame = 0;
@@ -216,7 +223,7 @@ struct Engine {
     ScopeId scope = kRootScope;
     ScopeId scopes = 0;
 
-    std::map<std::string, std::string> sounds;
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> sounds;  // key: file
     std::vector<SoundEvent> log;
     bool keep_log = true;
     int next_channel = 1;
@@ -822,34 +829,42 @@ const std::string& sound_file(const std::string& key) {
     auto it = E().sounds.find(key);
     return it == E().sounds.end() ? none : it->second;
 }
-void log_sound(SoundEvent ev) {
-    if (E().keep_log) E().log.push_back(std::move(ev));
+// Made in its place in the log, and only when the log is kept.
+void log_sound(double ms, const char* op, const std::string& key, int channel, double time) {
+    if (E().keep_log) E().log.emplace_back(ms, op, key, channel, time);
 }
 }  // namespace
 
-int play_sound(const std::string& key) {
-    Engine& e = E();
+namespace {
+// `file`: the key's, when there is audio to play it on.
+int play_file(Engine& e, const std::string& key, const std::string* file) {
     const int ch = e.next_channel;
     e.next_channel = e.next_channel % 31 + 1;  // 32 is kept for explicit loops
-    log_sound({e.now, "play", key, ch, 0});
-    if (g_audio && !sound_file(key).empty()) g_audio->play(sound_file(key), ch, 0, 0);
+    log_sound(e.now, "play", key, ch, 0);
+    if (g_audio && file && !file->empty()) g_audio->play(*file, ch, 0, 0);
     return ch;
 }
-void play_sound_if_known(const std::string& key) {
-    if (sound_known(key)) play_sound(key);
+}  // namespace
+
+int play_sound(const std::string& key) { return play_file(E(), key, g_audio ? &sound_file(key) : nullptr); }
+// Looked up once, and the key not copied to do it: the spells' and buttons'
+// sounds are played this way, many a wave.
+void play_sound_if_known(std::string_view key) {
+    Engine& e = E();
+    if (const auto it = e.sounds.find(key); it != e.sounds.end()) play_file(e, it->first, &it->second);
 }
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms) {
     Engine& e = E();
-    log_sound({e.now, "loop", key, channel, fade_in_ms});
+    log_sound(e.now, "loop", key, channel, fade_in_ms);
     if (g_audio && !sound_file(key).empty()) g_audio->play(sound_file(key), channel, -1, fade_in_ms);
     return channel;
 }
 void stop_channel(int channel) {
-    log_sound({E().now, "stop", "", channel, 0});
+    log_sound(E().now, "stop", {}, channel, 0);
     if (g_audio) g_audio->stop(channel);
 }
 void fade_out_channel(int channel, double ms) {
-    log_sound({E().now, "fade_out", "", channel, ms});
+    log_sound(E().now, "fade_out", {}, channel, ms);
     if (g_audio) g_audio->fade_out(channel, ms);
 }
 std::vector<SoundEvent> take_sound_log() { return std::exchange(E().log, {}); }

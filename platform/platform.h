@@ -364,6 +364,10 @@ inline Bounds Obj::bounds() const {
     }
     return leaf_bounds(ox, oy);
 }
+inline bool Obj::contains(double px, double py) const {
+    const Bounds b = bounds();
+    return px >= b.xMin && px <= b.xMax && py >= b.yMin && py <= b.yMax;
+}
 
 // The stage: the root of the display tree. Scenes' view groups are its
 // children; objects put straight on the stage outlive any scene.
@@ -522,7 +526,7 @@ public:
 void preload_sound(const std::string& key, const std::string& file);
 bool sound_known(const std::string& key);
 // Plays a preloaded sound; a key never preloaded plays nothing and leaves no trace.
-void play_sound_if_known(const std::string& key);
+void play_sound_if_known(std::string_view key);
 int play_sound(const std::string& key);  // returns the channel used
 int play_sound_loop(const std::string& key, int channel, double fade_in_ms);
 void stop_channel(int channel);

@@ -95,10 +95,6 @@ bool RoomselectorCheck::room_takes_trap(int room) const { return taken_for_trap(
 
 bool RoomselectorCheck::room_takes_monster(int room) const { return taken_for_monster(room) == Taken::nothing; }
 
-std::string_view RoomselectorCheck::refusal() const {
-    return refused_tap_ == plat::taps_delivered() && gs().game_state == refused_in_ ? refusal_ : std::string_view{};
-}
-
 bool RoomselectorCheck::refuse(std::string_view why) {
     refusal_ = why;
     refused_tap_ = plat::taps_delivered();

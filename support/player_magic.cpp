@@ -256,7 +256,7 @@ void PlayerMagic::mark_cast(int i, const std::string& what, plat::Color colour) 
     Ref t = plat::new_text({}, what, (b.xMin + b.xMax) / 2, y, kFont, kMarkSize);
     t->fill = colour;
     set_apart(t);
-    keep_clear_of_words(t, words_shown().all());
+    keep_clear_of_words(t, words_shown());
     // Under every speech bubble, those up now and those to come: the words
     // stay readable where a mark would reach them before it is moved clear.
     // The stage holds hundreds of objects and a bubble is seldom up: it is
@@ -282,13 +282,28 @@ void PlayerMagic::rise(const Ref& t, double ms, double by) {
 }
 
 // A bubble's words lie within its box, so the box stands for them.
-PlayerMagic::Words PlayerMagic::words_shown() {
+std::span<const plat::Bounds> PlayerMagic::words_shown() {
     const auto& s = gs();
-    Words words;
-    for (int k = 1; k <= 6; ++k)
-        for (const Ref* part : {&s.enemy_textbox[k], &s.dialogue_arrow[k]})
-            if (const plat::Obj* o = part->get(); o && o->visible && o->alpha > 0) words.at[words.n++] = o->bounds();
-    return words;
+    size_t n = 0;
+    const auto take = [&](const Ref& part) {
+        if (const plat::Obj* o = part.get(); o && o->visible && o->alpha > 0) words_[n++] = o->bounds();
+    };
+    for (size_t k = 0; k < 6; ++k) {
+        take(s.enemy_textbox.v[k]);
+        take(s.dialogue_arrow.v[k]);
+    }
+    return {words_.data(), n};
+}
+
+// The first of the words the figure covers or rises into, if any.
+const plat::Bounds* PlayerMagic::word_met(const plat::Obj& t, std::span<const plat::Bounds> words) {
+    const plat::Bounds m = t.bounds();
+    const double way_top = m.yMin - kMarkRise * t.alpha;
+    for (const plat::Bounds& w : words)
+        if (m.xMin < w.xMax + kMarkGap && w.xMin - kMarkGap < m.xMax && way_top < w.yMax + kMarkGap &&
+            w.yMin - kMarkGap < m.yMax)
+            return &w;
+    return nullptr;
 }
 
 // A figure is drawn under the bubbles, and one that its rise takes into a
@@ -300,18 +315,9 @@ PlayerMagic::Words PlayerMagic::words_shown() {
 bool PlayerMagic::keep_clear_of_words(const Ref& t, std::span<const plat::Bounds> words) {
     if (words.empty()) return true;
     const double x = t->x, y = t->y;
-    const auto met = [&]() -> const plat::Bounds* {
-        const plat::Bounds m = t->bounds();
-        const double way_top = m.yMin - kMarkRise * t->alpha;
-        for (const plat::Bounds& w : words)
-            if (m.xMin < w.xMax + kMarkGap && w.xMin - kMarkGap < m.xMax && way_top < w.yMax + kMarkGap &&
-                w.yMin - kMarkGap < m.yMax)
-                return &w;
-        return nullptr;
-    };
     // Each pass clears one bubble or one figure: a few do for all there are.
     for (size_t pass = 0; pass <= 2 * (words.size() + cast_marks_.size()); ++pass) {
-        const plat::Bounds* w = met();
+        const plat::Bounds* w = word_met(*t, words);
         if (!w) return true;
         const plat::Bounds m = t->bounds();
         const double lift = (w->yMin - kMarkGap) - m.yMax;
@@ -334,22 +340,29 @@ bool PlayerMagic::keep_clear_of_words(const Ref& t, std::span<const plat::Bounds
 // frame, a figure on its way into one is moved clear and rises on from there.
 void PlayerMagic::keep_marks_clear() {
     if (marks_keeper_) return;
-    marks_keeper_ = plat::add_frame_listener([weak = lifetime_.handle()] {
-        const auto magic = weak.lock();
-        if (!magic) return;
-        std::erase_if(magic->cast_marks_, [](const Ref& r) { return !r; });
-        if (magic->cast_marks_.empty()) return magic->stop_keeping_marks_clear();
-        const Words words = words_shown();
-        if (!words.n) return;
-        for (size_t k = 0; k < magic->cast_marks_.size(); ++k) {
-            const Ref t = magic->cast_marks_[k];
-            if (!t || t->alpha <= 0) continue;
-            const double x = t->x, y = t->y;
-            if (!magic->keep_clear_of_words(t, words.all()) || (t->x == x && t->y == y)) continue;
-            plat::cancel_tweens(t);
-            rise(t, kMarkMs * t->alpha, kMarkRise * t->alpha);
-        }
+    // The part outlives the listener, which its removal takes along: the
+    // handle is looked at, not held.
+    marks_keeper_ = plat::add_frame_listener([this, weak = lifetime_.handle()] {
+        if (!weak.expired()) keep_marks_clear_now();
     });
+}
+
+// One that meets no words is looked at no further: most frames, none does.
+void PlayerMagic::keep_marks_clear_now() {
+    std::erase_if(cast_marks_, [](const Ref& r) { return !r; });
+    if (cast_marks_.empty()) return stop_keeping_marks_clear();
+    const std::span<const plat::Bounds> words = words_shown();
+    if (words.empty()) return;
+    for (size_t k = 0; k < cast_marks_.size(); ++k) {
+        const plat::Obj* mark = cast_marks_[k].get();
+        if (!mark || mark->alpha <= 0 || !word_met(*mark, words)) continue;
+        // Held by a copy: setting it apart tidies the list it is in.
+        const Ref t = cast_marks_[k];
+        const double x = t->x, y = t->y;
+        if (!keep_clear_of_words(t, words) || (t->x == x && t->y == y)) continue;
+        plat::cancel_tweens(t);
+        rise(t, kMarkMs * t->alpha, kMarkRise * t->alpha);
+    }
 }
 
 void PlayerMagic::stop_keeping_marks_clear() {

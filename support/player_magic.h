@@ -55,15 +55,13 @@ private:
     void mark_cast(int i, const std::string& what, plat::Color colour);
     static void rise(const Ref& mark, double ms, double by);
     void set_apart(const Ref& mark);
-    // The speech bubbles up, and their pointers: at most two a visitor.
-    struct Words {
-        std::array<plat::Bounds, 12> at{};
-        size_t n = 0;
-        std::span<const plat::Bounds> all() const { return {at.data(), n}; }
-    };
-    static Words words_shown();
+    // The speech bubbles up, and their pointers (at most two a visitor), in
+    // words_.
+    std::span<const plat::Bounds> words_shown();
+    static const plat::Bounds* word_met(const plat::Obj& mark, std::span<const plat::Bounds> words);
     bool keep_clear_of_words(const Ref& mark, std::span<const plat::Bounds> words);
     void keep_marks_clear();
+    void keep_marks_clear_now();
     void stop_keeping_marks_clear();
     void remove_cast_marks();
     void attach_cast_taps(int n);
@@ -88,6 +86,7 @@ private:
     PartLifetime<PlayerMagic> lifetime_{this};
     // Keeps the figures clear of the speech bubbles, while any rises.
     plat::ListenerId marks_keeper_ = 0;
+    std::array<plat::Bounds, 12> words_;
 };
 
 }  // namespace castle
