@@ -207,6 +207,9 @@ void LevelScene::exit() {
     // starts (not under the call that left it); a level entered again
     // before then keeps it and builds itself afresh.
     plat::remove_scene_when_left(name);
+    // Nothing of the level stays in the table: what the next one finds is
+    // the player's progress, as this one has left it.
+    reset_level_state();
 }
 
 // Whatever a module put straight on the stage and its clean-up missed (a

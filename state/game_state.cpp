@@ -1,6 +1,7 @@
 #include "state/game_state.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace castle {
 
@@ -64,6 +65,18 @@ void index_out_of_range(std::size_t i, std::size_t n) {
 }
 
 void reset_game_state() { gs() = GameState{}; }
+
+void reset_level_state() {
+    GameState& s = gs();
+    GameState fresh;
+#define GS_FIELD(type, name, ...)
+#define GS_PROGRESS(type, name, lo, hi, ...) fresh.name = std::move(s.name);
+#include "state/fields/all.def"
+#undef GS_PROGRESS
+#undef GS_FIELD
+    fresh.sfx = std::move(s.sfx);
+    s = std::move(fresh);
+}
 
 json dump_field(const GameState& s, const std::string& name) {
     for (const auto& e : entries())

@@ -43,6 +43,10 @@ inline constinit GameStateStorage g_game_state;
 inline GameState& gs() { return detail::g_game_state.state; }
 // Back to the values of a fresh application (progress at its defaults).
 void reset_game_state();
+// Back to a fresh table's values, but for what carries from level to level:
+// the player's progress (a level's end has paid its skulls into it) and the
+// game's sound table.
+void reset_level_state();
 
 // The field's value as JSON (display objects as plat::describe gives them);
 // throws std::invalid_argument for an unknown name.

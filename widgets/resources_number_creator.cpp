@@ -117,6 +117,9 @@ void ResourcesNumberCreator::back_in_place() {
 // A spell's cost and the reward of the kill it made, at one counter: the
 // later goes just under the earlier, and both rise alike, apart.
 void ResourcesNumberCreator::effect(double amount, bool gain, double x) {
+    // A change of nothing (a spell, trap or summon a progress makes free)
+    // tells the player nothing: no "-0".
+    if (!(amount > 0)) return;
     const double from = kCounterY + 30;
     Ref t = plat::new_text({}, (gain ? "+" : "-") + plat::format_number(amount), x, from, "Calisto MT", 22);
     t->fill = gain ? plat::Color{0.45, 0.95, 0.35} : plat::Color{0.96, 0.22, 0.16};

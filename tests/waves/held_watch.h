@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "movement/groups.h"
 #include "tests/waves/runner_rows.h"
@@ -36,10 +37,13 @@ private:
         bool held = false;
         double x = 0, y = 0;
         int still_walking = -1;  // in a walking pose and not moved (let go so): the frames after the first
-        // His status, and how he stood in the frame it became so.
+        // His status, and how he stood in the frame it became so; and whether
+        // he was the first of his group as the frame before left it (groups
+        // joined in the frame the monster met them were apart as it came).
         Opt<Status> status;
         std::string pose_then;
         double x_then = 0, y_then = 0;
+        bool first_then = false;
     };
     // A walk's first frame poses him before it moves him: two running are a
     // walk that does not walk.
@@ -60,13 +64,24 @@ private:
                o->y == layout::kFloorWalkY[1];
     }
     // The first of a group the monster meets keeps the pose he had, his
-    // walk cancelled all the same, till the fight poses him or moves him.
+    // walk cancelled all the same, till the fight poses him or moves him:
+    // the first of his group as it was when the monster met it, so group
+    // 2's first too where the groups join as the fight begins.
     static bool kept_as_the_monster_came(int i, const Ref& o, const Seen& v) {
-        const int g = groups::group_of(i);
+        return v.first_then && v.status == Status::Panic && groups::fights(groups::group_of(i)) &&
+               walking(v.pose_then) && o->sequence() == v.pose_then && o->x == v.x_then && o->y == v.y_then;
+    }
+    // Each visitor's group as the last frame left it (0: no visitor there).
+    using Groups = std::array<int, 7>;
+    static Groups groups_now() {
+        Groups g{};
+        for (int j = 1; j <= 6; ++j) g[static_cast<size_t>(j)] = gs().enemy[j] ? groups::group_of(j) : 0;
+        return g;
+    }
+    static bool first_of_his_group(int i, const Groups& g) {
         for (int j = 1; j < i; ++j)
-            if (gs().enemy[j] && groups::group_of(j) == g) return false;
-        return v.status == Status::Panic && groups::fights(g) && walking(v.pose_then) && o->sequence() == v.pose_then &&
-               o->x == v.x_then && o->y == v.y_then;
+            if (g[static_cast<size_t>(j)] && g[static_cast<size_t>(j)] == g[static_cast<size_t>(i)]) return false;
+        return true;
     }
     // Stepped in onto the edge of the trap or amulet that drew him before
     // the last of those stepping in, while another drawn of his group is
@@ -113,8 +128,11 @@ private:
         if (!fault_.empty()) return;
         if (!lib || s.game_state != Phase::LevelRunning) {
             seen_ = {};
+            groups_seen_ = {};
             return;
         }
+        const Groups now = groups_now();
+        const Groups before = std::exchange(groups_seen_, now);
         for (int i = 1; i <= 6; ++i) {
             Seen& v = seen_[static_cast<size_t>(i)];
             const Ref& o = s.enemy[i];
@@ -136,6 +154,7 @@ private:
                 v.pose_then = o->sequence();
                 v.x_then = o->x;
                 v.y_then = o->y;
+                v.first_then = first_of_his_group(i, before[static_cast<size_t>(i)] ? before : now);
             }
             const bool moved = o->x != v.x || o->y != v.y;
             const bool still_walking = !moved && walking(o->sequence()) && !given_a_standing_walk(i, o, v);
@@ -155,6 +174,7 @@ private:
 
     Who who_;
     std::array<Seen, 7> seen_{};
+    Groups groups_seen_{};
     std::string fault_;
     int holds_ = 0;
 };

@@ -233,6 +233,11 @@ const FoundInTheStorm kFoundInTheStorm[] = {
     // dead man's walk.
     {"a_close_in_waiting_out_a_dead_mans_walk", 10, 3, 588},
     {"a_close_in_of_five_waiting_out_a_dead_mans_walk", 15, 2, 356},
+    // The groups joined as the monster met them: group 2's first kept the
+    // walk he had as it met his group, as group 1's first does.
+    {"group_2s_first_in_the_joined_battle_level17_wave1", 17, 1, 1133},
+    {"group_2s_first_in_the_joined_battle_level18_wave3", 18, 3, 1559},
+    {"group_2s_first_in_the_joined_battle_level20_wave1", 20, 1, 1993},
 };
 
 class WalkingPoseInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
