@@ -264,7 +264,12 @@ inline Engine& E() {
 }
 
 // Kept outside the engine so reset() leaves the back ends in place.
-std::string g_resource_root;
+// The root is built on first use: a file-scope constant elsewhere may ask for
+// a path before this file's globals are constructed.
+std::string& resource_root_store() {
+    static std::string root;
+    return root;
+}
 Presenter* g_presenter = nullptr;
 std::shared_ptr<AudioBackend> g_audio;
 std::function<void(const std::string&)> g_screenshot;
@@ -1050,17 +1055,18 @@ std::string format_number(double v) {
 
 // ---------------------------------------------------------------- files
 
-void set_resource_root(std::string dir) { g_resource_root = std::move(dir); }
+void set_resource_root(std::string dir) { resource_root_store() = std::move(dir); }
 const std::string& resource_root() {
-    if (g_resource_root.empty()) {
+    std::string& root = resource_root_store();
+    if (root.empty()) {
         const char* env = std::getenv("CASTLE_ROOT");
 #ifdef CASTLE_SOURCE_DIR
-        g_resource_root = env && *env ? env : CASTLE_SOURCE_DIR;
+        root = env && *env ? env : CASTLE_SOURCE_DIR;
 #else
-        g_resource_root = env && *env ? env : ".";
+        root = env && *env ? env : ".";
 #endif
     }
-    return g_resource_root;
+    return root;
 }
 std::string resource_path(const std::string& name) {
     if (!name.empty() && name[0] == '/') return name;
