@@ -41,6 +41,8 @@ public:
             const bool contact = amulet_box.xMin <= box.xMax && amulet_box.xMax >= box.xMin && box.yMin <= h &&
                                  h <= box.yMax;
             if (!contact) return 0;
+        } else if (!s.enemy_ammo[i]) {
+            return 0;  // a shooter hits with his missile alone (his own box is not asked)
         }
         return collide_near(k, i, amulet_box);
     }
@@ -52,7 +54,7 @@ public:
 
 private:
     int collide(int k, int i, const plat::Bounds& box);
-    // collide_at past the reach test: a blow in reach, or a missile.
+    // collide_at past the reach test: a blow in reach, or a missile out.
     int collide_near(int k, int i, const plat::Bounds& a);
     int wear_down(int k, int i, double d);
     void burst(const Ref& amulet);
