@@ -73,10 +73,6 @@ TrapCreationAndCollision::Doors TrapCreationAndCollision::doors_of(int room, boo
     return out;
 }
 
-bool TrapCreationAndCollision::door_shut(int door) const {
-    return door >= 1 && door <= 20 && door_shut_by_[door] != 0;
-}
-
 bool TrapCreationAndCollision::room_shut(int room) const {
     for (int d = 1; d <= 20; ++d)
         if (door_shut_by_[d] == room) return true;

@@ -69,7 +69,7 @@ public:
     static GroupNews trap_destroyed_function(int slot, int g);
 
     // What the level's tests and the controller services read.
-    bool door_shut(int door) const;
+    bool door_shut(int door) const { return door >= 1 && door <= 20 && door_shut_by_[door] != 0; }
     bool room_shut(int room) const;
     // The room whose trap shut door `door`; 0 while it is open.
     int door_shut_by(int door) const { return door >= 1 && door <= 20 ? door_shut_by_[door] : 0; }
