@@ -64,20 +64,15 @@ int AmuletCollision::collide(int k, int i, const plat::Bounds& box) {
     return amulet ? collide_at(k, i, box, amulet->bounds()) : 0;
 }
 
-int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const plat::Bounds& a) {
+int AmuletCollision::collide_near(int k, int i, const plat::Bounds& a) {
     GameState& s = gs();
     const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
-    if (!amulet) return 0;
     int broke = 0;
-    const double h = a.yMax - amulet->height() / 2;
     const Ref& visitor = s.enemy[i];
 
-    // Asked for every visitor and amulet every frame: the contact is tested
-    // before anything else is looked up.
+    // A melee visitor's blow is in reach (collide_at told): it lands, or a
+    // spell is cast, on the frames that do it.
     if (s.enemy_weapon_type[i] == WeaponKind::Melee) {
-        if (!visitor) return 0;
-        const bool contact = a.xMin <= box.xMax && a.xMax >= box.xMin && box.yMin <= h && h <= box.yMax;
-        if (!contact) return 0;
         bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
         const Opt<Seq> seq = poses().shown(i);
         const int frame = visitor->frame();
@@ -99,6 +94,7 @@ int AmuletCollision::collide_at(int k, int i, const plat::Bounds& box, const pla
         return broke;
     }
 
+    const double h = a.yMax - amulet->height() / 2;
     Ref& missile = s.enemy_ammo[i];
     if (!missile) return 0;
     const plat::Bounds m = missile->bounds();

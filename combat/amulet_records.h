@@ -3,10 +3,16 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 #include "state/game_state.h"
 
 namespace castle {
+
+// Out of line, so the lookups below inline where the frame asks for them.
+[[noreturn, gnu::cold, gnu::noinline]] inline void no_amulet(int k) {
+    throw std::out_of_range("no amulet " + std::to_string(k));
+}
 
 inline auto& amulet_healthbar(int k) {
     GameState& s = gs();
@@ -15,7 +21,7 @@ inline auto& amulet_healthbar(int k) {
         case 2: return s.amulet_prosperity_healthbar;
         case 3: return s.amulet_madness_healthbar;
     }
-    throw std::out_of_range("no amulet " + std::to_string(k));
+    no_amulet(k);
 }
 
 inline VisitorBools& amulet_immunity_switch(int k) {
@@ -25,7 +31,7 @@ inline VisitorBools& amulet_immunity_switch(int k) {
         case 2: return s.amulet_prosperity_immunity_switch;
         case 3: return s.amulet_madness_immunity_switch;
     }
-    throw std::out_of_range("no amulet " + std::to_string(k));
+    no_amulet(k);
 }
 
 }  // namespace castle

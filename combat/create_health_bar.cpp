@@ -66,6 +66,14 @@ constexpr bool in_kind_order() {
 }
 static_assert(in_kind_order());
 
+// The index trap_kind_index gives each kind is the table's.
+constexpr bool indexed_as_the_table() {
+    for (const TrapBar& t : kTraps)
+        if (trap_kind_index(t.trap_name) != t.index) return false;
+    return true;
+}
+static_assert(indexed_as_the_table());
+
 const TrapBar* find_trap(TrapKind name) {
     const auto k = static_cast<size_t>(name);
     return k < std::size(kTraps) ? &kTraps[k] : nullptr;
@@ -128,11 +136,6 @@ int monster_kind_index(MonsterKind kind) {
     for (size_t k = 0; k < std::size(kMonsters); ++k)
         if (kMonsters[k].kind == kind) return static_cast<int>(k) + 1;
     return 0;
-}
-
-int trap_kind_index(TrapKind trap_name) {
-    const TrapBar* t = find_trap(trap_name);
-    return t ? t->index : 0;
 }
 
 double top_bar_x(int i) { return W / kTopDivisor.at(static_cast<size_t>(i - 1)); }

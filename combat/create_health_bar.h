@@ -54,8 +54,14 @@ private:
 // Index of a monster kind (1 imp .. 6 headless).
 int monster_kind_index(MonsterKind kind);
 // Index of a trap_name into trap_healthpointmax (1 gas_room .. 10
-// blood_harvest, the transformed harvest counting as 10), or 0.
-int trap_kind_index(TrapKind trap_name);
+// blood_harvest, the transformed harvest counting as 10), or 0. Asked for
+// every trap every frame: the kinds' order gives it (the bars' table is
+// checked against it).
+constexpr int trap_kind_index(TrapKind trap_name) {
+    if (trap_name == TrapKind::BloodHarvestTransformed) return 10;
+    const int k = static_cast<int>(trap_name);
+    return k >= 0 && k < 10 ? k + 1 : 0;
+}
 
 // x of visitor i's bars in the top row.
 double top_bar_x(int i);

@@ -552,7 +552,7 @@ void EnemyMovement::track_group(int g) {
         const Ref& o = s.enemy[e];
         Opt<int>& room = s.enemy_room_pos[e];
         if (!o || is_dead(e) || !room || layout::floor_of(*room) == 0) continue;
-        room = layout::room_at(layout::floor_of(*room), o->x);
+        room = layout::room_at_from(*room, o->x);
         if (!leader) leader = e;
     }
     const int group_room = groups::room(g);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 namespace castle::layout {
 
@@ -72,6 +73,42 @@ constexpr int room_at(int floor, double x) {
     int c = 0;
     while (c < kRoomsPerFloor - 1 && x >= kRoomBorders[floor][c]) ++c;
     return kFloorRooms[floor][c];
+}
+
+// Each room's span on its floor, as room_at draws it: from the border on
+// its left (none for the first) up to the one on its right (none for the
+// last).
+struct RoomSpan {
+    double from, to;
+};
+constexpr std::array<RoomSpan, kFloors * kRoomsPerFloor + 1> kRoomSpans = [] {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    std::array<RoomSpan, kFloors * kRoomsPerFloor + 1> spans{};
+    for (int f = 1; f <= kFloors; ++f)
+        for (int c = 0; c < kRoomsPerFloor; ++c)
+            spans[static_cast<size_t>(kFloorRooms[f][c])] = {c == 0 ? -kNone : kRoomBorders[f][c - 1],
+                                                             c == kRoomsPerFloor - 1 ? kNone : kRoomBorders[f][c]};
+    return spans;
+}();
+// The spans hold room_at's answer only while each floor's borders run left
+// to right.
+constexpr bool borders_in_order() {
+    for (int f = 1; f <= kFloors; ++f)
+        for (int c = 1; c < kRoomsPerFloor - 1; ++c)
+            if (!(kRoomBorders[f][c - 1] < kRoomBorders[f][c])) return false;
+    return true;
+}
+static_assert(borders_in_order());
+
+// The room at x on the floor of `room`: room_at's answer, told at once
+// while x is still within the room's own span (every walker asks every
+// frame, and walkers mostly stay in their rooms).
+constexpr int room_at_from(int room, double x) {
+    const int f = floor_of(room);
+    if (f == 0) return 0;
+    const RoomSpan& span = kRoomSpans[static_cast<size_t>(room)];
+    if (span.from <= x && x < span.to) return room;
+    return room_at(f, x);
 }
 
 // Stairs: from the door of a room to the first room of the next floor.

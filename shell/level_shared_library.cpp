@@ -378,7 +378,7 @@ void LevelSharedLibrary::game_state_checker() {
     refresh_help_text();
     refresh_wave_counter_words();
     // The magic panel follows the blood, and is emptied as it is put away.
-    if (magic_panel_refresh()) magic_panel_refresh()();
+    if (const auto& refresh = magic_panel_refresh()) refresh();
     if (gs().game_state == last_state_) return;
     const Phase now = gs().game_state;
     const std::optional<Phase> before = last_state_;

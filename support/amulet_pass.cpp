@@ -59,11 +59,21 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
     }
 }
 
+void AmuletPass::find_modules() {
+    if (modules_epoch_ == plat::detail::g_module_epoch) [[likely]]
+        return;
+    rooms_ = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule).get();
+    hits_ = plat::load_module<AmuletCollision>(AmuletCollision::kModule).get();
+    // Read after the loads: a module made by them has changed it.
+    modules_epoch_ = plat::detail::g_module_epoch;
+}
+
 GroupNews AmuletPass::amulet_controller(std::span<const int> visitors) {
     auto& s = gs();
     fire_shots(visitors);
-    auto rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
-    auto hits = plat::load_module<AmuletCollision>(AmuletCollision::kModule);
+    find_modules();
+    RoomselectorCheck* const rooms = rooms_;
+    AmuletCollision* const hits = hits_;
     // The living visitors and their bounds, taken once for the three amulets
     // when the first needs them (a hit moves no one, and fells no one). The
     // visitors are at most six, each once.

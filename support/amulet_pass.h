@@ -14,6 +14,8 @@
 namespace castle {
 
 class MonsterFight;
+class RoomselectorCheck;
+class AmuletCollision;
 
 // Visitors 1 to n, at most six: the wave's, as the amulets take them.
 inline std::span<const int> visitors_1_to(int n) {
@@ -47,6 +49,14 @@ private:
     bool conclude_amulet(int g);
     void fire_shots(std::span<const int> visitors);
     GroupNews destroy_amulet(int k, const Ref& amulet);
+    // The two modules the pass reads every frame, as load_module finds them:
+    // looked up again only once the loaded modules have changed (nothing in
+    // the pass loads or unloads one, and the loaded list holds them).
+    void find_modules();
+
+    uint64_t modules_epoch_ = 0;
+    RoomselectorCheck* rooms_ = nullptr;
+    AmuletCollision* hits_ = nullptr;
 
     const MonsterFight& fight_;
     std::array<bool, 4> amulet_destroyed_{};  // by amulet 1..3

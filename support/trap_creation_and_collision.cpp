@@ -73,10 +73,6 @@ TrapCreationAndCollision::Doors TrapCreationAndCollision::doors_of(int room, boo
     return out;
 }
 
-bool TrapCreationAndCollision::door_shut(int door) const {
-    return door >= 1 && door <= 20 && door_shut_by_[door] != 0;
-}
-
 bool TrapCreationAndCollision::room_shut(int room) const {
     for (int d = 1; d <= 20; ++d)
         if (door_shut_by_[d] == room) return true;
@@ -275,18 +271,6 @@ void TrapCreationAndCollision::end_trap_room(int room) {
 }
 
 // ---------------------------------------------------------------- the traps' bars
-
-void TrapCreationAndCollision::update_trap_health_bar(int slot) {
-    auto& s = gs();
-    if (slot < 1 || slot > 20) return;
-    const Ref& fill = s.trap_healthbar[slot];
-    const auto& t = s.trap[slot];
-    if (!fill || !t.image || !s.trap_currentHP[slot]) return;
-    const int k = trap_kind_index(t.trap_name);
-    if (k < 1) return;
-    const double max = s.trap_healthpointmax[k];
-    if (max > 0) fill->set_width(std::max(0.0, kBarWidth * *s.trap_currentHP[slot] / max));
-}
 
 GroupNews TrapCreationAndCollision::trap_destroyed_function(int slot, int g) {
     auto& s = gs();

@@ -6,6 +6,7 @@
 // Loaded as module "trap_creation_and_collision".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -51,13 +52,24 @@ public:
     // The destroyed trap's room stops working and its doors open; the
     // controller services call it when the trap's health is 0.
     void end_trap_room(int room);
-    // Trap slot `slot`'s bar as wide as the health it has left.
-    static void update_trap_health_bar(int slot);
+    // Trap slot `slot`'s bar as wide as the health it has left. Every trap,
+    // every frame: inline.
+    static void update_trap_health_bar(int slot) {
+        auto& s = gs();
+        if (slot < 1 || slot > 20) return;
+        const Ref& fill = s.trap_healthbar[slot];
+        const auto& t = s.trap[slot];
+        if (!fill || !t.image || !s.trap_currentHP[slot]) return;
+        const int k = trap_kind_index(t.trap_name);
+        if (k < 1) return;
+        const double max = s.trap_healthpointmax[k];
+        if (max > 0) fill->set_width(std::max(0.0, CreateHealthBar::kBarWidth * *s.trap_currentHP[slot] / max));
+    }
     // Trap slot `slot` taken away, its fall group g's (1 or 2) news.
     static GroupNews trap_destroyed_function(int slot, int g);
 
     // What the level's tests and the controller services read.
-    bool door_shut(int door) const;
+    bool door_shut(int door) const { return door >= 1 && door <= 20 && door_shut_by_[door] != 0; }
     bool room_shut(int room) const;
     // The room whose trap shut door `door`; 0 while it is open.
     int door_shut_by(int door) const { return door >= 1 && door <= 20 ? door_shut_by_[door] : 0; }

@@ -27,13 +27,6 @@ std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreato
 
 // Asked for every visitor every frame, and nearly always no one falls: the
 // test stays small, the fall is made apart.
-void VisitorFalls::enemy_dead_parallel_function(int i, const std::string& last_words) {
-    if (i < 1 || i > 6 || is_dead(i)) return;
-    const Opt<double>& hp = gs().enemy_currentHP[i];
-    if (!hp || *hp > 0) return;
-    fall(i, last_words);
-}
-
 [[gnu::noinline]] void VisitorFalls::fall(int i, const std::string& last_words) {
     auto& s = gs();
     s.enemy_status[i] = Status::Dead;

@@ -30,8 +30,15 @@ public:
         crazy_walk_ = {};
     }
     // Visitor i falls, with these last words, once its health is gone; its
-    // group is the one the groups have it in.
-    void enemy_dead_parallel_function(int i, const std::string& last_words);
+    // group is the one the groups have it in. Asked for every visitor every
+    // frame: the test inline, the fall out of line.
+    void enemy_dead_parallel_function(int i, const std::string& last_words) {
+        auto& s = gs();
+        if (i < 1 || i > 6 || s.enemy_status[i] == Status::Dead) return;
+        const Opt<double>& hp = s.enemy_currentHP[i];
+        if (!hp || *hp > 0) return;
+        fall(i, last_words);
+    }
     void enemy_crazy_parallel_function(int i);
     // Visitor i has set off on a crazed walk of its own since it was last
     // asked out of its madness (asked every frame: the handle alone, no

@@ -213,6 +213,38 @@ TEST_F(AmuletHits, SwitchesStartArmedAtLevelLoad) {
     EXPECT_EQ(health(), 850) << "the first blow counts at once";
 }
 
+// The pass keeps the room placer and the hit module it found while the
+// loaded modules stay as they are: reloaded, it reads the new ones, even
+// with the old ones still held somewhere.
+TEST_F(AmuletHits, ThePassReadsTheRoomPlacerLoadedNow) {
+    MonsterFight fight;
+    AmuletPass pass{fight};
+    Ref v = fighter(1);
+    pose(v, "attack", 9);
+    pass.amulet_controller(visitors_1_to(1));
+    EXPECT_EQ(health(), 850);
+
+    const auto old_rooms = rooms;
+    const auto old_hits = hits;
+    plat::discard_module(RoomselectorCheck::kModule);
+    plat::discard_module(AmuletCollision::kModule);
+    rooms = plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule);
+    place_amulet(1, kAx + 400, kAy);  // the new placer's, out of the fighter's reach
+    pose(v, "attack", 1);
+    pass.amulet_controller(visitors_1_to(1));
+    pose(v, "attack", 9);
+    pass.amulet_controller(visitors_1_to(1));
+    EXPECT_EQ(health(), 850) << "the old placer's amulet, in reach, is no longer asked";
+
+    v->x = kAx + 400;
+    pose(v, "attack", 1);
+    pass.amulet_controller(visitors_1_to(1));
+    pose(v, "attack", 9);
+    pass.amulet_controller(visitors_1_to(1));
+    EXPECT_EQ(health(), 700) << "the new one is";
+    EXPECT_TRUE(old_rooms->amulet[1]) << "the old placer still holds its own";
+}
+
 TEST_F(AmuletHits, MissileWithinReachHitsAndIsRemoved) {
     Ref v = shooter(1);
     pose(v, "attack", 4);

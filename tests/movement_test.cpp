@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -737,6 +738,21 @@ TEST(MovementRoutes, EveryStandPointLiesInTheRoomTheRouteGivesIt) {
     // Where the climbs put a group.
     EXPECT_EQ(layout::room_at(2, W / 1.16), 6);
     for (int into : {11, 16, 21}) EXPECT_EQ(layout::room_at(layout::floor_of(into), W / 7.2), into);
+}
+
+// The quick look from a walker's room finds the room room_at finds, from
+// every room, at every x across the floor, on the borders, just short of
+// them, off the screen and at no x at all.
+TEST(MovementRoutes, TheRoomFromAWalkersRoomIsTheRoomAtHisX) {
+    std::vector<double> xs = {-1e9, -1, 0, 1280, 1e9, std::nan(""), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (double x = 0; x <= 1280; x += 0.35) xs.push_back(x);
+    for (const auto& borders : layout::kRoomBorders)
+        for (double b : borders) xs.insert(xs.end(), {b, std::nextafter(b, 0.0), std::nextafter(b, 2000.0)});
+    for (int room = -1; room <= 27; ++room)
+        for (double x : xs)
+            EXPECT_EQ(layout::room_at_from(room, x), layout::room_at(layout::floor_of(room), x))
+                << "room " << room << " x " << x;
 }
 
 // ---------------------------------------------------------------- fixture
