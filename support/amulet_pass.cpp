@@ -71,9 +71,6 @@ void AmuletPass::find_modules() {
 GroupNews AmuletPass::amulet_controller(std::span<const int> visitors) {
     auto& s = gs();
     fire_shots(visitors);
-    find_modules();
-    RoomselectorCheck* const rooms = rooms_;
-    AmuletCollision* const hits = hits_;
     // The living visitors and their bounds, taken once for the three amulets
     // when the first needs them (a hit moves no one, and fells no one). The
     // visitors are at most six, each once.
@@ -85,9 +82,13 @@ GroupNews AmuletPass::amulet_controller(std::span<const int> visitors) {
     std::optional<size_t> nearby;
     GroupNews let_go;
     for (int k = 1; k <= 3; ++k) {
+        // Asked again each amulet: the one before may have been destroyed,
+        // and what that sets off may have changed the loaded modules.
+        find_modules();
+        AmuletCollision* const hits = hits_;
         // Read in place (no hit takes an amulet away; its destruction, last,
         // empties the slot).
-        const Ref& amulet = rooms->amulet[static_cast<size_t>(k)];
+        const Ref& amulet = rooms_->amulet[static_cast<size_t>(k)];
         if (!amulet) continue;
         auto& bar = amulet_healthbar(k);
         if (!bar.health) continue;
