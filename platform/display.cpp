@@ -473,6 +473,7 @@ void Obj::play() {
     c.per = s->time > 0 ? s->time / c.length : kFrameMs;
     c.loops = s->loop_count;
     c.playing = true;
+    if (sprite_row_ != UINT32_MAX && !removed_) detail::sprite_may_play(sprite_row_);
 }
 
 void Obj::pause() {

@@ -261,6 +261,7 @@ public:
 private:
     detail::SpriteClock* clock_ = nullptr;  // none until the object first needs one
     uint32_t clock_slot_ = 0;
+    uint32_t sprite_row_ = UINT32_MAX;  // on the engine's list of sprites; none until tracked
     mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
     std::string seq_name_;
 
@@ -311,6 +312,7 @@ public:
     // Engine-internal: the row of the placement tables, and the sprite's
     // clock, made on first use; the "ended" a clock that ran out sends.
     uint32_t place_row() const { return place_; }
+    void set_sprite_row(uint32_t r) { sprite_row_ = r; }
     detail::SpriteClock& clock();
     void send_sprite_ended();
 

@@ -779,6 +779,58 @@ TEST_F(Platform, SpriteMayRemoveItselfWhenItEnds) {
     EXPECT_FALSE(held);
 }
 
+// Sprites that stand still are passed over by the frame; one started later,
+// after others left the list or from another's "ended", still plays from
+// the frame it was started in.
+TEST_F(Platform, ASpriteStartedAmongManyThatStandStillPlays) {
+    const auto sheet = plat::make_sheet("s.png", 10, 10, 8, 80, 10);
+    const std::vector<plat::Sequence> walk = {{.name = "walk", .start = 1, .count = 8, .time = 800}};
+    const std::vector<plat::Sequence> once = {{.name = "once", .start = 1, .count = 2, .time = 200, .loop_count = 1}};
+    struct Case {
+        const char* what;
+        int removed_first;  // of the sprites made before the one started
+        bool started_by_ended;
+    };
+    for (const Case& c : {Case{"alone", 0, false}, Case{"after removals", 13, false},
+                          Case{"by an earlier sprite's end", 0, true}, Case{"both", 9, true}}) {
+        plat::reset();
+        std::vector<plat::Ref> still;
+        for (int i = 0; i < 30; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        auto first = plat::new_sprite({}, sheet, once);
+        for (int i = 0; i < 20; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        auto late = plat::new_sprite({}, sheet, walk);
+        for (int i = 0; i < 20; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        for (int i = 0; i < c.removed_first; ++i) plat::remove(still[static_cast<size_t>(i)]);
+        plat::step_frame();
+        int started_at = -1;
+        if (c.started_by_ended) {
+            first->on_sprite([&](const plat::Event& e) {
+                if (e.phase == "ended") {
+                    late->play();
+                    started_at = static_cast<int>(plat::frame_count());
+                }
+                return false;
+            });
+            first->play();
+        } else {
+            late->play();
+            started_at = static_cast<int>(plat::frame_count());
+        }
+        for (int k = 0; k < 30 && !late->playing(); ++k) plat::step_frame();
+        ASSERT_TRUE(late->playing()) << c.what;
+        plat::step_frames(3);
+        // 100 ms a frame; a sprite started inside the pass is moved on in
+        // that same pass.
+        const double ms = (plat::frame_count() - started_at + (c.started_by_ended ? 1 : 0)) * plat::kFrameMs;
+        EXPECT_EQ(late->frame(), static_cast<int>(ms / 100 + 1e-9) % 8 + 1) << c.what;
+        for (const auto& s : still) {
+            if (s) {
+                EXPECT_EQ(s->frame(), 1) << c.what;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- display
 
 TEST_F(Platform, BoundsFollowPositionAnchorsAndMirroring) {
