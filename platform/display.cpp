@@ -359,6 +359,19 @@ struct HitWalk {
         return false;
     }
 
+    // Obj::contains of a leaf at (ox, oy) from its parents, the same sums
+    // made, the height only looked at when the point is within the width.
+    static bool leaf_contains(const Obj& o, double ox, double oy, double px, double py) {
+        const double w = o.width_ * std::abs(o.xscale);
+        const double ax = o.xscale < 0 ? 1.0 - o.anchor_x : o.anchor_x;
+        const double left = o.x + ox - ax * w;
+        if (!(px >= left && px <= left + w)) return false;
+        const double h = o.height_ * std::abs(o.yscale);
+        const double ay = o.yscale < 0 ? 1.0 - o.anchor_y : o.anchor_y;
+        const double top = o.y + oy - ay * h;
+        return py >= top && py <= top + h;
+    }
+
     static void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
                                 std::vector<std::shared_ptr<Obj>>& out) {
         // A hit's path lies in `paths`, from `at`, `n` long: the paths of
@@ -371,10 +384,46 @@ struct HitWalk {
         thread_local std::vector<size_t> paths, path;
         hits.clear();
         paths.clear();
+        // Candidates are often siblings: what a parent adds to a box, and
+        // whether it and its forebears are shown, is kept for the next
+        // candidates with that parent.
+        struct Up {
+            const Obj* parent = nullptr;
+            uint64_t touch = 0;
+            bool shown = false;
+            double ox = 0, oy = 0;
+        };
+        thread_local std::array<Up, 16> ups;
+        thread_local uint64_t touches = 0;
+        ++touches;
+        Up* last = &ups[0];
         for (Obj* o : candidates) {
             // A hidden object is no hit whatever its box (hit_path would say
-            // so after the box was worked out).
-            if (!o->hears_pointer_ || !o->visible || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
+            // so after the box was worked out), nor is one under a hidden
+            // or removed forebear.
+            if (!o->hears_pointer_ || !o->visible) continue;
+            const Obj* parent = o->live_parent();
+            if (parent != last->parent) last = &ups[(reinterpret_cast<uintptr_t>(parent) >> 6) % ups.size()];
+            Up& up = *last;
+            if (up.touch != touches || up.parent != parent) {
+                // The offset as Obj::bounds adds it: the top-most counts for
+                // nothing.
+                up = {parent, touches, true, 0, 0};
+                for (const Obj* p = parent; p;) {
+                    if (p->removed_ || !p->visible) {
+                        up.shown = false;
+                        break;
+                    }
+                    const Obj* above = p->live_parent();
+                    if (!above) break;
+                    up.ox += p->x;
+                    up.oy += p->y;
+                    p = above;
+                }
+            }
+            if (!up.shown) continue;
+            const bool in = o->kind == Kind::Group ? o->contains(x, y) : leaf_contains(*o, up.ox, up.oy, x, y);
+            if (!in || !hit_path(root, *o, path)) continue;
             hits.push_back({o, paths.size(), path.size()});
             paths.insert(paths.end(), path.begin(), path.end());
         }

@@ -546,6 +546,13 @@ TEST_F(Platform, TapsAskListenersInTheOrderOfTheWalk) {
         for (int k = 0; k < 3; ++k)
             if (const plat::Ref& o = all[static_cast<size_t>(next(60))]) o->remove_listeners("tap");
         for (int p = 0; p < 10; ++p) {
+            // Groups move and hide between taps: nothing of one tap's look
+            // at the parents is kept for the next.
+            const plat::Ref& moved = groups[static_cast<size_t>(next(static_cast<int>(groups.size())))];
+            if (moved != plat::stage()) {
+                moved->x = next(60);
+                if (next(4) == 0) moved->visible = !moved->visible;
+            }
             const double x = next(260), y = next(260);
             std::vector<std::shared_ptr<plat::Obj>> walked;
             plat::detail::hits_at(plat::stage().shared(), x, y, walked);
