@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <iterator>
 #include <new>
 
@@ -235,15 +237,76 @@ std::vector<std::string> layout_text(const std::string& text, double size, doubl
     return out;
 }
 
+namespace {
+size_t utf8_length(const std::string& s, size_t from, size_t to) {
+    size_t n = 0;
+    for (size_t i = from; i < to; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+// The widest line and the count of lines of layout_text, with no line made:
+// its words and lines by their lengths alone, the same estimates compared.
+std::pair<double, size_t> measure_text(const std::string& text, double size, double wrap_width) {
+    auto width = [size](size_t chars) { return static_cast<double>(chars) * size * kCharWidth; };
+    double widest = 0;
+    size_t count = 0;
+    auto line_out = [&](size_t chars) {
+        widest = std::max(widest, width(chars));
+        ++count;
+    };
+    size_t pos = 0;
+    while (true) {
+        const size_t nl = text.find('\n', pos);
+        const size_t end = nl == std::string::npos ? text.size() : nl;
+        if (wrap_width <= 0) {
+            line_out(utf8_length(text, pos, end));
+        } else {
+            size_t line_bytes = 0, line_chars = 0;
+            size_t i = pos;
+            while (i <= end) {
+                size_t sp = text.find(' ', i);
+                if (sp == std::string::npos || sp > end) sp = end;
+                const size_t word_chars = utf8_length(text, i, sp);
+                const size_t trial_bytes = line_bytes == 0 ? sp - i : line_bytes + 1 + (sp - i);
+                const size_t trial_chars = line_bytes == 0 ? word_chars : line_chars + 1 + word_chars;
+                if (line_bytes != 0 && width(trial_chars) > wrap_width) {
+                    line_out(line_chars);
+                    line_bytes = sp - i;
+                    line_chars = word_chars;
+                } else {
+                    line_bytes = trial_bytes;
+                    line_chars = trial_chars;
+                }
+                i = sp + 1;
+            }
+            line_out(line_chars);
+        }
+        if (nl == std::string::npos) break;
+        pos = nl + 1;
+    }
+    return {widest, count};
+}
+uint64_t bits(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+}  // namespace
+
 void Obj::relayout_text() {
-    const auto ls = layout_text(text_, font_size, wrap_width);
-    double w = 0;
-    for (const auto& l : ls) w = std::max(w, text_width_estimate(l, font_size));
+    const auto [w, count] = measure_text(text_, font_size, wrap_width);
     width_ = wrap_width > 0 ? wrap_width : w;
-    height_ = static_cast<double>(ls.size()) * text_line_height(font_size);
+    height_ = static_cast<double>(count) * text_line_height(font_size);
+    laid_ = {bits(font_size), bits(wrap_width), bits(width_), bits(height_)};
 }
 
 void Obj::set_text(std::string t) {
+    // Many texts are set again to what they show (a status line every
+    // frame): the same text laid out at the same size and wrap, its box as
+    // that layout left it, would be laid out to the same box.
+    if (kind == Kind::Text && t == text_ &&
+        laid_ == std::array<uint64_t, 4>{bits(font_size), bits(wrap_width), bits(width_), bits(height_)})
+        return;
     text_ = std::move(t);
     if (kind == Kind::Text) relayout_text();
 }

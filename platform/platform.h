@@ -23,6 +23,7 @@
 #ifndef CASTLE_PLATFORM_PLATFORM_H
 #define CASTLE_PLATFORM_PLATFORM_H
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -321,6 +322,8 @@ private:
     friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
+    // The size, wrap and box of the text's last layout, bit for bit.
+    std::array<uint64_t, 4> laid_{};
     const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
     Bounds leaf_bounds(double ox, double oy) const;
     Bounds group_bounds() const;

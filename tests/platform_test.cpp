@@ -870,6 +870,54 @@ TEST_F(Platform, TextLayoutWrapsAndBreaks) {
     EXPECT_EQ(plat::layout_text("Hunter\n  Dog", 20, 0), (std::vector<std::string>{"Hunter", "  Dog"}));
 }
 
+// A text's box is that of its lines as layout_text lays them out, for any
+// text: spaces in runs, at the ends, lines broken, letters of several bytes,
+// words wider than the wrap.
+TEST_F(Platform, ATextsBoxIsThatOfItsLaidOutLines) {
+    uint64_t seed = 11;
+    auto next = [&](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    const std::vector<std::string> pieces = {"a", "Dog", "Hunter", " ", "  ", "\n", "\xc3\xa9", "\xe2\x80\x94", "blood-harvest"};
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int k = next(12); k > 0; --k) text += pieces[static_cast<size_t>(next(static_cast<int>(pieces.size())))];
+        const double size = std::vector<double>{0, 10, 14, 20, 33.5}[static_cast<size_t>(next(5))];
+        const double wrap = std::vector<double>{0, -5, 1, 30, 60, 100, 250}[static_cast<size_t>(next(7))];
+        auto t = plat::new_text({}, text, 0, 0, "Komika Text", size, wrap);
+        const auto lines = plat::layout_text(text, size, wrap);
+        double widest = 0;
+        for (const auto& l : lines) widest = std::max(widest, plat::text_width_estimate(l, size));
+        EXPECT_EQ(t->width(), wrap > 0 ? wrap : widest) << '"' << text << "\" " << size << " " << wrap;
+        EXPECT_EQ(t->height(), static_cast<double>(lines.size()) * plat::text_line_height(size)) << '"' << text << '"';
+        t->remove();
+    }
+}
+
+// Setting a text to what it shows leaves its box as a fresh layout would:
+// a box set by hand, or a size or wrap changed since, is laid out again.
+TEST_F(Platform, TextSetAgainIsLaidOutAgainWhenItsBoxWouldChange) {
+    const std::string words = "one two three four five six";
+    struct Case {
+        const char* what;
+        std::function<void(plat::Obj&)> change;
+    };
+    for (const Case& c : {Case{"nothing", [](plat::Obj&) {}},
+                          Case{"width set", [](plat::Obj& t) { t.set_width(7); }},
+                          Case{"height set", [](plat::Obj& t) { t.set_height(7); }},
+                          Case{"size", [](plat::Obj& t) { t.font_size = 30; }},
+                          Case{"wrap", [](plat::Obj& t) { t.wrap_width = 60; }},
+                          Case{"wrap off", [](plat::Obj& t) { t.wrap_width = 0; }}}) {
+        auto t = plat::new_text({}, words, 0, 0, "Komika Text", 20, 100);
+        c.change(*t);
+        const auto fresh = plat::new_text({}, words, 0, 0, "Komika Text", t->font_size, t->wrap_width);
+        t->set_text(words);
+        EXPECT_EQ(t->width(), fresh->width()) << c.what;
+        EXPECT_EQ(t->height(), fresh->height()) << c.what;
+    }
+}
+
 TEST_F(Platform, DescribeGivesTheRunnerForm) {
     auto t = plat::new_text({}, "Hi", 10, 20, "Calisto MT", 30);
     auto j = plat::describe(t);
