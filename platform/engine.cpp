@@ -214,6 +214,7 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
+    std::vector<Input> input_spare;  // emptied, its room kept for the next frame's
     Sprites sprites;
     List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
@@ -592,8 +593,11 @@ void pointer_hits(Engine& e, double x, double y, std::vector<std::shared_ptr<Obj
 
 void deliver_input() {
     Engine& e = E();
-    auto queued = std::move(e.input);
-    e.input.clear();
+    // What is queued from here on waits for the next frame, in a list with
+    // room for it already.
+    std::vector<Input> queued;
+    queued.swap(e.input_spare);
+    queued.swap(e.input);
     // A tap's touches and the tap itself find the same objects under the
     // point unless something ran in between: looked up once for them all.
     std::vector<std::shared_ptr<Obj>> hits;
@@ -629,6 +633,8 @@ void deliver_input() {
             }
         }
     }
+    queued.clear();
+    if (queued.capacity() > e.input_spare.capacity()) e.input_spare.swap(queued);
 }
 
 void advance_tweens() {

@@ -671,6 +671,27 @@ TEST_F(Platform, HiddenGroupHidesItsChildrenFromTaps) {
     EXPECT_EQ(plat::hit_test(0, 0), o);
 }
 
+// Input queued while input is delivered waits for the next frame, also when
+// a listener steps frames itself: each frame delivers what was queued before
+// it began, once, in order.
+TEST_F(Platform, InputQueuedDuringDeliveryWaitsForTheNextFrame) {
+    for (const bool steps_inside : {false, true}) {
+        plat::reset();
+        auto box = plat::new_rect({}, 50, 50, 100, 100);
+        std::vector<std::string> got;
+        box->on_tap([&](const plat::Event& e) {
+            got.push_back(std::to_string(static_cast<int>(e.x)) + "@" + std::to_string(plat::frame_count()));
+            if (e.x < 53) plat::inject_tap(e.x + 1, e.y);
+            if (steps_inside && e.x == 51) plat::step_frame();
+            return true;
+        });
+        plat::inject_tap(50, 50);
+        plat::inject_tap(60, 50);
+        plat::step_frames(6);
+        EXPECT_EQ(got, (std::vector<std::string>{"50@1", "60@1", "51@2", "52@3", "53@4"})) << steps_inside;
+    }
+}
+
 TEST_F(Platform, TouchIsItsOwnStreamAndListenersMayRemoveThemselves) {
     auto swallow = plat::new_rect({}, 640, 360, 1280, 720);
     std::vector<std::string> phases;
