@@ -712,6 +712,7 @@ void Obj::drop_subtree() {
     removed_ = true;
     detail::places().at(place_).gone[row(place_)] = true;
     ++detail::g_removals;
+    if (pointer_tracked_ || sprite_row_ != UINT32_MAX || kind == Kind::Emitter) ++detail::g_tracked_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
     children_.clear();

@@ -552,16 +552,17 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
     return ran;
 }
 
-// Looked over only when objects have been removed since the last time: an
-// object leaves the tree, and so the engine's lists, only by its removal.
+// Looked over only when objects on the lists have been removed since the
+// last time: an object leaves the tree, and so the engine's lists, only by
+// its removal.
 void prune_removed(List<Tracked>& v, uint64_t& seen) {
-    if (seen == detail::removals()) return;
-    seen = detail::removals();
+    if (seen == detail::tracked_removals()) return;
+    seen = detail::tracked_removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 void prune_removed(Sprites& v, uint64_t& seen) {
-    if (seen == detail::removals()) return;
-    seen = detail::removals();
+    if (seen == detail::tracked_removals()) return;
+    seen = detail::tracked_removals();
     size_t k = 0;
     for (size_t i = 0; i < v.who.size(); ++i) {
         if (v.who[i].gone()) continue;

@@ -119,6 +119,10 @@ bool visible_chain(const Obj& o);
 // in the tree still is.
 inline uint64_t g_removals = 0;
 inline uint64_t removals() { return g_removals; }
+// Counts the removals of objects on the engine's lists (sprites, emitters,
+// what a touch may reach): while it stays, no entry of theirs is gone.
+inline uint64_t g_tracked_removals = 0;
+inline uint64_t tracked_removals() { return g_tracked_removals; }
 // Display objects' blocks of memory taken and not yet given back.
 size_t object_storage();
 

@@ -1038,6 +1038,47 @@ TEST_F(Platform, CountsShowWhatTheTreeAndTheEngineHold) {
     EXPECT_EQ(plat::engine_counts(), fresh);
 }
 
+// What the engine keeps a list of leaves it by the end of the frame it was
+// removed in, whether removed itself or with the group it is in, whatever
+// else is removed before and after it.
+TEST_F(Platform, TrackedObjectsLeaveTheEnginesListsWithTheirRemoval) {
+    const auto sheet = plat::make_sheet("s.png", 10, 10, 4, 40, 10);
+    struct Case {
+        const char* what;
+        std::function<plat::Ref(const plat::Ref&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"sprite", [&](const plat::Ref& g) { return plat::new_sprite(g, sheet, {{.name = "a", .count = 4, .time = 400}}); }},
+        {"emitter", [](const plat::Ref& g) { return plat::new_emitter(g, plat::json{{"duration", 60.0}}, 0, 0); }},
+        {"button", [&](const plat::Ref& g) { return plat::new_button(g, {.sheet = sheet, .width = 10, .height = 10}); }},
+        {"listening rect", [](const plat::Ref& g) {
+             auto r = plat::new_rect(g, 0, 0, 10, 10);
+             r->on_tap([](const plat::Event&) { return true; });
+             return r;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const bool with_group : {false, true}) {
+            plat::reset();
+            const plat::EngineCounts fresh = plat::engine_counts();
+            const size_t live = plat::live_objects();
+            plat::Ref group = plat::new_group();
+            plat::Ref o = c.make(group);
+            o->play();
+            plat::step_frame();
+            plat::new_rect({}, 0, 0, 1, 1)->remove();  // removals of others before and after
+            plat::step_frame();
+            if (!with_group) o->remove();
+            group->remove();
+            plat::new_rect({}, 0, 0, 1, 1)->remove();
+            o.reset();
+            group.reset();
+            plat::step_frame();
+            EXPECT_EQ(plat::engine_counts(), fresh) << c.what << (with_group ? " in its group" : "");
+            EXPECT_EQ(plat::live_objects(), live) << c.what << (with_group ? " in its group" : "");
+        }
+}
+
 TEST_F(Platform, AlertWaitsForItsAnswer) {
     int clicked = 0;
     plat::show_alert("Quit", "Leave the level?", {"OK", "Cancel"}, [&](int i) { clicked = i; });
