@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <iterator>
 #include <new>
 
@@ -235,15 +237,76 @@ std::vector<std::string> layout_text(const std::string& text, double size, doubl
     return out;
 }
 
+namespace {
+size_t utf8_length(const std::string& s, size_t from, size_t to) {
+    size_t n = 0;
+    for (size_t i = from; i < to; ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+// The widest line and the count of lines of layout_text, with no line made:
+// its words and lines by their lengths alone, the same estimates compared.
+std::pair<double, size_t> measure_text(const std::string& text, double size, double wrap_width) {
+    auto width = [size](size_t chars) { return static_cast<double>(chars) * size * kCharWidth; };
+    double widest = 0;
+    size_t count = 0;
+    auto line_out = [&](size_t chars) {
+        widest = std::max(widest, width(chars));
+        ++count;
+    };
+    size_t pos = 0;
+    while (true) {
+        const size_t nl = text.find('\n', pos);
+        const size_t end = nl == std::string::npos ? text.size() : nl;
+        if (wrap_width <= 0) {
+            line_out(utf8_length(text, pos, end));
+        } else {
+            size_t line_bytes = 0, line_chars = 0;
+            size_t i = pos;
+            while (i <= end) {
+                size_t sp = text.find(' ', i);
+                if (sp == std::string::npos || sp > end) sp = end;
+                const size_t word_chars = utf8_length(text, i, sp);
+                const size_t trial_bytes = line_bytes == 0 ? sp - i : line_bytes + 1 + (sp - i);
+                const size_t trial_chars = line_bytes == 0 ? word_chars : line_chars + 1 + word_chars;
+                if (line_bytes != 0 && width(trial_chars) > wrap_width) {
+                    line_out(line_chars);
+                    line_bytes = sp - i;
+                    line_chars = word_chars;
+                } else {
+                    line_bytes = trial_bytes;
+                    line_chars = trial_chars;
+                }
+                i = sp + 1;
+            }
+            line_out(line_chars);
+        }
+        if (nl == std::string::npos) break;
+        pos = nl + 1;
+    }
+    return {widest, count};
+}
+uint64_t bits(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+}  // namespace
+
 void Obj::relayout_text() {
-    const auto ls = layout_text(text_, font_size, wrap_width);
-    double w = 0;
-    for (const auto& l : ls) w = std::max(w, text_width_estimate(l, font_size));
+    const auto [w, count] = measure_text(text_, font_size, wrap_width);
     width_ = wrap_width > 0 ? wrap_width : w;
-    height_ = static_cast<double>(ls.size()) * text_line_height(font_size);
+    height_ = static_cast<double>(count) * text_line_height(font_size);
+    laid_ = {bits(font_size), bits(wrap_width), bits(width_), bits(height_)};
 }
 
 void Obj::set_text(std::string t) {
+    // Many texts are set again to what they show (a status line every
+    // frame): the same text laid out at the same size and wrap, its box as
+    // that layout left it, would be laid out to the same box.
+    if (kind == Kind::Text && t == text_ &&
+        laid_ == std::array<uint64_t, 4>{bits(font_size), bits(wrap_width), bits(width_), bits(height_)})
+        return;
     text_ = std::move(t);
     if (kind == Kind::Text) relayout_text();
 }
@@ -359,6 +422,19 @@ struct HitWalk {
         return false;
     }
 
+    // Obj::contains of a leaf at (ox, oy) from its parents, the same sums
+    // made, the height only looked at when the point is within the width.
+    static bool leaf_contains(const Obj& o, double ox, double oy, double px, double py) {
+        const double w = o.width_ * std::abs(o.xscale);
+        const double ax = o.xscale < 0 ? 1.0 - o.anchor_x : o.anchor_x;
+        const double left = o.x + ox - ax * w;
+        if (!(px >= left && px <= left + w)) return false;
+        const double h = o.height_ * std::abs(o.yscale);
+        const double ay = o.yscale < 0 ? 1.0 - o.anchor_y : o.anchor_y;
+        const double top = o.y + oy - ay * h;
+        return py >= top && py <= top + h;
+    }
+
     static void pointer_hits_at(const Obj& root, const std::vector<Obj*>& candidates, double x, double y,
                                 std::vector<std::shared_ptr<Obj>>& out) {
         // A hit's path lies in `paths`, from `at`, `n` long: the paths of
@@ -371,10 +447,46 @@ struct HitWalk {
         thread_local std::vector<size_t> paths, path;
         hits.clear();
         paths.clear();
+        // Candidates are often siblings: what a parent adds to a box, and
+        // whether it and its forebears are shown, is kept for the next
+        // candidates with that parent.
+        struct Up {
+            const Obj* parent = nullptr;
+            uint64_t touch = 0;
+            bool shown = false;
+            double ox = 0, oy = 0;
+        };
+        thread_local std::array<Up, 16> ups;
+        thread_local uint64_t touches = 0;
+        ++touches;
+        Up* last = &ups[0];
         for (Obj* o : candidates) {
             // A hidden object is no hit whatever its box (hit_path would say
-            // so after the box was worked out).
-            if (!o->hears_pointer_ || !o->visible || !o->contains(x, y) || !hit_path(root, *o, path)) continue;
+            // so after the box was worked out), nor is one under a hidden
+            // or removed forebear.
+            if (!o->hears_pointer_ || !o->visible) continue;
+            const Obj* parent = o->live_parent();
+            if (parent != last->parent) last = &ups[(reinterpret_cast<uintptr_t>(parent) >> 6) % ups.size()];
+            Up& up = *last;
+            if (up.touch != touches || up.parent != parent) {
+                // The offset as Obj::bounds adds it: the top-most counts for
+                // nothing.
+                up = {parent, touches, true, 0, 0};
+                for (const Obj* p = parent; p;) {
+                    if (p->removed_ || !p->visible) {
+                        up.shown = false;
+                        break;
+                    }
+                    const Obj* above = p->live_parent();
+                    if (!above) break;
+                    up.ox += p->x;
+                    up.oy += p->y;
+                    p = above;
+                }
+            }
+            if (!up.shown) continue;
+            const bool in = o->kind == Kind::Group ? o->contains(x, y) : leaf_contains(*o, up.ox, up.oy, x, y);
+            if (!in || !hit_path(root, *o, path)) continue;
             hits.push_back({o, paths.size(), path.size()});
             paths.insert(paths.end(), path.begin(), path.end());
         }
@@ -473,6 +585,7 @@ void Obj::play() {
     c.per = s->time > 0 ? s->time / c.length : kFrameMs;
     c.loops = s->loop_count;
     c.playing = true;
+    if (sprite_row_ != UINT32_MAX && !removed_) detail::sprite_may_play(sprite_row_);
 }
 
 void Obj::pause() {
@@ -599,6 +712,7 @@ void Obj::drop_subtree() {
     removed_ = true;
     detail::places().at(place_).gone[row(place_)] = true;
     ++detail::g_removals;
+    if (pointer_tracked_ || sprite_row_ != UINT32_MAX || kind == Kind::Emitter) ++detail::g_tracked_removals;
     for (auto& c : children_)
         if (!c->removed_) c->drop_subtree();
     children_.clear();

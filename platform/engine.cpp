@@ -170,9 +170,13 @@ struct Tracked {
 };
 // The sprites' clocks, all a frame reads of them, apart from the sprites
 // themselves, needed only after removals and to send "ended".
+// `may_play` is 1 wherever the sprite's clock may be playing: play() sets
+// it, the pass clears it on finding the clock stopped, so that a frame
+// reads few clocks of the many sprites that stand still.
 struct Sprites {
     List<detail::SpriteClock*> clocks;  // each the object's own, for as long as it lives
     List<Tracked> who;
+    List<uint8_t> may_play;
 };
 
 // Sound keys are looked up as the callers hold them, with no string made.
@@ -210,6 +214,7 @@ struct Engine {
     std::vector<FrameL> frame_listeners;
     std::vector<KeyL> key_listeners;
     std::vector<Input> input;
+    std::vector<Input> input_spare;  // emptied, its room kept for the next frame's
     Sprites sprites;
     List<Tracked> emitters;
     uint64_t sprites_pruned_at = ~0ULL, emitters_pruned_at = ~0ULL;
@@ -294,8 +299,15 @@ V* find_by_id(List<V>& v, uint64_t id) {
 namespace detail {
 uint64_t next_id() { return ++E().ids; }
 void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock) {
-    E().sprites.clocks.push_back(clock);
-    E().sprites.who.push_back({o, o.get()});
+    Sprites& s = E().sprites;
+    o->set_sprite_row(static_cast<uint32_t>(s.who.size()));
+    s.clocks.push_back(clock);
+    s.who.push_back({o, o.get()});
+    s.may_play.push_back(clock->playing);
+}
+void sprite_may_play(uint32_t row) {
+    auto& m = E().sprites.may_play;
+    if (row < m.size()) m[row] = 1;
 }
 void track_emitter(const std::shared_ptr<Obj>& o) { E().emitters.push_back({o, o.get()}); }
 void track_pointer_target(const std::shared_ptr<Obj>& o) { E().pointer_targets.push_back({o, o.get()}); }
@@ -540,26 +552,30 @@ bool deliver_pointer(const std::string& name, const std::string& phase, double x
     return ran;
 }
 
-// Looked over only when objects have been removed since the last time: an
-// object leaves the tree, and so the engine's lists, only by its removal.
+// Looked over only when objects on the lists have been removed since the
+// last time: an object leaves the tree, and so the engine's lists, only by
+// its removal.
 void prune_removed(List<Tracked>& v, uint64_t& seen) {
-    if (seen == detail::removals()) return;
-    seen = detail::removals();
+    if (seen == detail::tracked_removals()) return;
+    seen = detail::tracked_removals();
     v.erase(std::remove_if(v.begin(), v.end(), [](const Tracked& t) { return t.gone(); }), v.end());
 }
 void prune_removed(Sprites& v, uint64_t& seen) {
-    if (seen == detail::removals()) return;
-    seen = detail::removals();
+    if (seen == detail::tracked_removals()) return;
+    seen = detail::tracked_removals();
     size_t k = 0;
     for (size_t i = 0; i < v.who.size(); ++i) {
         if (v.who[i].gone()) continue;
         if (k != i) {
             v.clocks[k] = v.clocks[i];
             v.who[k] = std::move(v.who[i]);
+            v.may_play[k] = v.may_play[i];
+            v.who[k].obj->set_sprite_row(static_cast<uint32_t>(k));
         }
         ++k;
     }
     v.clocks.resize(k);
+    v.may_play.resize(k);
     v.who.erase(v.who.begin() + static_cast<std::ptrdiff_t>(k), v.who.end());
 }
 
@@ -578,8 +594,11 @@ void pointer_hits(Engine& e, double x, double y, std::vector<std::shared_ptr<Obj
 
 void deliver_input() {
     Engine& e = E();
-    auto queued = std::move(e.input);
-    e.input.clear();
+    // What is queued from here on waits for the next frame, in a list with
+    // room for it already.
+    std::vector<Input> queued;
+    queued.swap(e.input_spare);
+    queued.swap(e.input);
     // A tap's touches and the tap itself find the same objects under the
     // point unless something ran in between: looked up once for them all.
     std::vector<std::shared_ptr<Obj>> hits;
@@ -615,6 +634,8 @@ void deliver_input() {
             }
         }
     }
+    queued.clear();
+    if (queued.capacity() > e.input_spare.capacity()) e.input_spare.swap(queued);
 }
 
 void advance_tweens() {
@@ -737,16 +758,26 @@ void advance_sprites() {
     Sprites& s = e.sprites;
     const size_t n = s.clocks.size();
     for (size_t i = 0; i < n && i < s.clocks.size(); ++i) {
-        // Most sprites stand still (doors, traps at rest): passed over with
-        // a look at their clocks alone. A gone object's clock may be another
+        // Most sprites stand still (doors, traps at rest): passed over by
+        // their marks, eight at a time. A gone object's clock may be another
         // sprite's by now, but clocks are never freed, and it is passed over
         // all the same below.
         const size_t end = std::min(n, s.clocks.size());
-        while (i < end && !s.clocks[i]->playing) ++i;
+        const uint8_t* mark = s.may_play.data();
+        for (uint64_t w; i + 8 <= end; i += 8) {
+            std::memcpy(&w, mark + i, 8);
+            if (w) break;
+        }
+        while (i < end && !mark[i]) ++i;
         if (i == end) break;
         if (removals != detail::removals() && s.who[i].gone()) continue;
         detail::SpriteClock& c = *s.clocks[i];
+        if (!c.playing) {
+            s.may_play[i] = 0;
+            continue;
+        }
         if (detail::advance_clock(c, kFrameMs)) s.who[i].obj->send_sprite_ended();
+        else if (!c.playing) s.may_play[i] = 0;
     }
     prune_removed(e.sprites, e.sprites_pruned_at);
 }

@@ -99,6 +99,9 @@ uint64_t next_id();
 // A display object, from the pool that keeps them side by side.
 std::shared_ptr<Obj> make_obj(Kind k);
 void track_sprite(const std::shared_ptr<Obj>& o, SpriteClock* clock);
+// The sprite at that row of the engine's list may have started to play: the
+// frame's pass looks at its clock again.
+void sprite_may_play(uint32_t row);
 void track_emitter(const std::shared_ptr<Obj>& o);
 // Buttons and objects that were given a listener: the only ones a touch or a
 // tap can reach.
@@ -116,6 +119,10 @@ bool visible_chain(const Obj& o);
 // in the tree still is.
 inline uint64_t g_removals = 0;
 inline uint64_t removals() { return g_removals; }
+// Counts the removals of objects on the engine's lists (sprites, emitters,
+// what a touch may reach): while it stays, no entry of theirs is gone.
+inline uint64_t g_tracked_removals = 0;
+inline uint64_t tracked_removals() { return g_tracked_removals; }
 // Display objects' blocks of memory taken and not yet given back.
 size_t object_storage();
 

@@ -23,6 +23,7 @@
 #ifndef CASTLE_PLATFORM_PLATFORM_H
 #define CASTLE_PLATFORM_PLATFORM_H
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -261,6 +262,7 @@ public:
 private:
     detail::SpriteClock* clock_ = nullptr;  // none until the object first needs one
     uint32_t clock_slot_ = 0;
+    uint32_t sprite_row_ = UINT32_MAX;  // on the engine's list of sprites; none until tracked
     mutable size_t seq_slot_ = 0;  // where seq_name_ was last found in sequences
     std::string seq_name_;
 
@@ -311,6 +313,7 @@ public:
     // Engine-internal: the row of the placement tables, and the sprite's
     // clock, made on first use; the "ended" a clock that ran out sends.
     uint32_t place_row() const { return place_; }
+    void set_sprite_row(uint32_t r) { sprite_row_ = r; }
     detail::SpriteClock& clock();
     void send_sprite_ended();
 
@@ -319,6 +322,8 @@ private:
     friend Ref new_button(const Ref& parent, ButtonSpec spec);
     friend struct HitWalk;
     std::string text_;
+    // The size, wrap and box of the text's last layout, bit for bit.
+    std::array<uint64_t, 4> laid_{};
     const Obj* live_parent() const { return parent_.expired() ? nullptr : parent_ptr_; }
     Bounds leaf_bounds(double ox, double oy) const;
     Bounds group_bounds() const;

@@ -546,6 +546,13 @@ TEST_F(Platform, TapsAskListenersInTheOrderOfTheWalk) {
         for (int k = 0; k < 3; ++k)
             if (const plat::Ref& o = all[static_cast<size_t>(next(60))]) o->remove_listeners("tap");
         for (int p = 0; p < 10; ++p) {
+            // Groups move and hide between taps: nothing of one tap's look
+            // at the parents is kept for the next.
+            const plat::Ref& moved = groups[static_cast<size_t>(next(static_cast<int>(groups.size())))];
+            if (moved != plat::stage()) {
+                moved->x = next(60);
+                if (next(4) == 0) moved->visible = !moved->visible;
+            }
             const double x = next(260), y = next(260);
             std::vector<std::shared_ptr<plat::Obj>> walked;
             plat::detail::hits_at(plat::stage().shared(), x, y, walked);
@@ -664,6 +671,27 @@ TEST_F(Platform, HiddenGroupHidesItsChildrenFromTaps) {
     EXPECT_EQ(plat::hit_test(0, 0), o);
 }
 
+// Input queued while input is delivered waits for the next frame, also when
+// a listener steps frames itself: each frame delivers what was queued before
+// it began, once, in order.
+TEST_F(Platform, InputQueuedDuringDeliveryWaitsForTheNextFrame) {
+    for (const bool steps_inside : {false, true}) {
+        plat::reset();
+        auto box = plat::new_rect({}, 50, 50, 100, 100);
+        std::vector<std::string> got;
+        box->on_tap([&](const plat::Event& e) {
+            got.push_back(std::to_string(static_cast<int>(e.x)) + "@" + std::to_string(plat::frame_count()));
+            if (e.x < 53) plat::inject_tap(e.x + 1, e.y);
+            if (steps_inside && e.x == 51) plat::step_frame();
+            return true;
+        });
+        plat::inject_tap(50, 50);
+        plat::inject_tap(60, 50);
+        plat::step_frames(6);
+        EXPECT_EQ(got, (std::vector<std::string>{"50@1", "60@1", "51@2", "52@3", "53@4"})) << steps_inside;
+    }
+}
+
 TEST_F(Platform, TouchIsItsOwnStreamAndListenersMayRemoveThemselves) {
     auto swallow = plat::new_rect({}, 640, 360, 1280, 720);
     std::vector<std::string> phases;
@@ -779,6 +807,58 @@ TEST_F(Platform, SpriteMayRemoveItselfWhenItEnds) {
     EXPECT_FALSE(held);
 }
 
+// Sprites that stand still are passed over by the frame; one started later,
+// after others left the list or from another's "ended", still plays from
+// the frame it was started in.
+TEST_F(Platform, ASpriteStartedAmongManyThatStandStillPlays) {
+    const auto sheet = plat::make_sheet("s.png", 10, 10, 8, 80, 10);
+    const std::vector<plat::Sequence> walk = {{.name = "walk", .start = 1, .count = 8, .time = 800}};
+    const std::vector<plat::Sequence> once = {{.name = "once", .start = 1, .count = 2, .time = 200, .loop_count = 1}};
+    struct Case {
+        const char* what;
+        int removed_first;  // of the sprites made before the one started
+        bool started_by_ended;
+    };
+    for (const Case& c : {Case{"alone", 0, false}, Case{"after removals", 13, false},
+                          Case{"by an earlier sprite's end", 0, true}, Case{"both", 9, true}}) {
+        plat::reset();
+        std::vector<plat::Ref> still;
+        for (int i = 0; i < 30; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        auto first = plat::new_sprite({}, sheet, once);
+        for (int i = 0; i < 20; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        auto late = plat::new_sprite({}, sheet, walk);
+        for (int i = 0; i < 20; ++i) still.push_back(plat::new_sprite({}, sheet, walk));
+        for (int i = 0; i < c.removed_first; ++i) plat::remove(still[static_cast<size_t>(i)]);
+        plat::step_frame();
+        int started_at = -1;
+        if (c.started_by_ended) {
+            first->on_sprite([&](const plat::Event& e) {
+                if (e.phase == "ended") {
+                    late->play();
+                    started_at = static_cast<int>(plat::frame_count());
+                }
+                return false;
+            });
+            first->play();
+        } else {
+            late->play();
+            started_at = static_cast<int>(plat::frame_count());
+        }
+        for (int k = 0; k < 30 && !late->playing(); ++k) plat::step_frame();
+        ASSERT_TRUE(late->playing()) << c.what;
+        plat::step_frames(3);
+        // 100 ms a frame; a sprite started inside the pass is moved on in
+        // that same pass.
+        const double ms = (plat::frame_count() - started_at + (c.started_by_ended ? 1 : 0)) * plat::kFrameMs;
+        EXPECT_EQ(late->frame(), static_cast<int>(ms / 100 + 1e-9) % 8 + 1) << c.what;
+        for (const auto& s : still) {
+            if (s) {
+                EXPECT_EQ(s->frame(), 1) << c.what;
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------- display
 
 TEST_F(Platform, BoundsFollowPositionAnchorsAndMirroring) {
@@ -809,6 +889,54 @@ TEST_F(Platform, TextLayoutWrapsAndBreaks) {
     for (const auto& l : lines) EXPECT_LE(plat::text_width_estimate(l, 20), 100) << l;
     EXPECT_DOUBLE_EQ(t->height(), lines.size() * plat::text_line_height(20));
     EXPECT_EQ(plat::layout_text("Hunter\n  Dog", 20, 0), (std::vector<std::string>{"Hunter", "  Dog"}));
+}
+
+// A text's box is that of its lines as layout_text lays them out, for any
+// text: spaces in runs, at the ends, lines broken, letters of several bytes,
+// words wider than the wrap.
+TEST_F(Platform, ATextsBoxIsThatOfItsLaidOutLines) {
+    uint64_t seed = 11;
+    auto next = [&](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seed >> 33) % static_cast<uint64_t>(n));
+    };
+    const std::vector<std::string> pieces = {"a", "Dog", "Hunter", " ", "  ", "\n", "\xc3\xa9", "\xe2\x80\x94", "blood-harvest"};
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        for (int k = next(12); k > 0; --k) text += pieces[static_cast<size_t>(next(static_cast<int>(pieces.size())))];
+        const double size = std::vector<double>{0, 10, 14, 20, 33.5}[static_cast<size_t>(next(5))];
+        const double wrap = std::vector<double>{0, -5, 1, 30, 60, 100, 250}[static_cast<size_t>(next(7))];
+        auto t = plat::new_text({}, text, 0, 0, "Komika Text", size, wrap);
+        const auto lines = plat::layout_text(text, size, wrap);
+        double widest = 0;
+        for (const auto& l : lines) widest = std::max(widest, plat::text_width_estimate(l, size));
+        EXPECT_EQ(t->width(), wrap > 0 ? wrap : widest) << '"' << text << "\" " << size << " " << wrap;
+        EXPECT_EQ(t->height(), static_cast<double>(lines.size()) * plat::text_line_height(size)) << '"' << text << '"';
+        t->remove();
+    }
+}
+
+// Setting a text to what it shows leaves its box as a fresh layout would:
+// a box set by hand, or a size or wrap changed since, is laid out again.
+TEST_F(Platform, TextSetAgainIsLaidOutAgainWhenItsBoxWouldChange) {
+    const std::string words = "one two three four five six";
+    struct Case {
+        const char* what;
+        std::function<void(plat::Obj&)> change;
+    };
+    for (const Case& c : {Case{"nothing", [](plat::Obj&) {}},
+                          Case{"width set", [](plat::Obj& t) { t.set_width(7); }},
+                          Case{"height set", [](plat::Obj& t) { t.set_height(7); }},
+                          Case{"size", [](plat::Obj& t) { t.font_size = 30; }},
+                          Case{"wrap", [](plat::Obj& t) { t.wrap_width = 60; }},
+                          Case{"wrap off", [](plat::Obj& t) { t.wrap_width = 0; }}}) {
+        auto t = plat::new_text({}, words, 0, 0, "Komika Text", 20, 100);
+        c.change(*t);
+        const auto fresh = plat::new_text({}, words, 0, 0, "Komika Text", t->font_size, t->wrap_width);
+        t->set_text(words);
+        EXPECT_EQ(t->width(), fresh->width()) << c.what;
+        EXPECT_EQ(t->height(), fresh->height()) << c.what;
+    }
 }
 
 TEST_F(Platform, DescribeGivesTheRunnerForm) {
@@ -908,6 +1036,47 @@ TEST_F(Platform, CountsShowWhatTheTreeAndTheEngineHold) {
     plat::run_for_ms(200);
     EXPECT_EQ(plat::live_objects(), live);
     EXPECT_EQ(plat::engine_counts(), fresh);
+}
+
+// What the engine keeps a list of leaves it by the end of the frame it was
+// removed in, whether removed itself or with the group it is in, whatever
+// else is removed before and after it.
+TEST_F(Platform, TrackedObjectsLeaveTheEnginesListsWithTheirRemoval) {
+    const auto sheet = plat::make_sheet("s.png", 10, 10, 4, 40, 10);
+    struct Case {
+        const char* what;
+        std::function<plat::Ref(const plat::Ref&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"sprite", [&](const plat::Ref& g) { return plat::new_sprite(g, sheet, {{.name = "a", .count = 4, .time = 400}}); }},
+        {"emitter", [](const plat::Ref& g) { return plat::new_emitter(g, plat::json{{"duration", 60.0}}, 0, 0); }},
+        {"button", [&](const plat::Ref& g) { return plat::new_button(g, {.sheet = sheet, .width = 10, .height = 10}); }},
+        {"listening rect", [](const plat::Ref& g) {
+             auto r = plat::new_rect(g, 0, 0, 10, 10);
+             r->on_tap([](const plat::Event&) { return true; });
+             return r;
+         }},
+    };
+    for (const Case& c : cases)
+        for (const bool with_group : {false, true}) {
+            plat::reset();
+            const plat::EngineCounts fresh = plat::engine_counts();
+            const size_t live = plat::live_objects();
+            plat::Ref group = plat::new_group();
+            plat::Ref o = c.make(group);
+            o->play();
+            plat::step_frame();
+            plat::new_rect({}, 0, 0, 1, 1)->remove();  // removals of others before and after
+            plat::step_frame();
+            if (!with_group) o->remove();
+            group->remove();
+            plat::new_rect({}, 0, 0, 1, 1)->remove();
+            o.reset();
+            group.reset();
+            plat::step_frame();
+            EXPECT_EQ(plat::engine_counts(), fresh) << c.what << (with_group ? " in its group" : "");
+            EXPECT_EQ(plat::live_objects(), live) << c.what << (with_group ? " in its group" : "");
+        }
 }
 
 TEST_F(Platform, AlertWaitsForItsAnswer) {
