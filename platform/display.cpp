@@ -701,7 +701,14 @@ void Obj::remove() {
         // the top (made late, gone soon): looked for from there.
         auto& v = p->children_;
         const auto at = std::find_if(v.rbegin(), v.rend(), [this](const auto& c) { return c.get() == this; });
-        if (at != v.rend()) v.erase(std::next(at).base());
+        if (at != v.rend()) {
+            // The parent may have been its only owner: kept alive past the
+            // erase for its own subtree's drop.
+            const std::shared_ptr<Obj> keep = std::move(*at);
+            v.erase(std::next(at).base());
+            drop_subtree();
+            return;
+        }
     }
     drop_subtree();
 }

@@ -381,6 +381,18 @@ TEST_F(Platform, PauseFreezesDelayAndProgressUntilResumed) {
     plat::pause(h);
 }
 
+// An emitter's end, or a listener's, removes its object through a plain
+// reference, where the parent may hold the only strong one.
+TEST_F(Platform, AnObjectOnlyItsParentHoldsIsRemovedWithItsChildren) {
+    auto g = plat::new_group();
+    auto c = plat::new_rect(g, 0, 0, 10, 10);
+    plat::Obj* held_by_the_stage_alone = g.get();
+    g.reset();
+    held_by_the_stage_alone->remove();
+    EXPECT_TRUE(c->removed()) << "its child goes with it";
+    EXPECT_FALSE(c);
+}
+
 TEST_F(Platform, RemovingAnObjectDropsItsTweensAndListenersSilently) {
     auto g = plat::new_group();
     auto o = plat::new_rect(g, 0, 0, 10, 10);
