@@ -86,7 +86,7 @@ TEST_P(TheFarManOfTwoSoldiers, HeldOnHisWayHeIsShownStrikingAsHeWalksOnAndStands
     const auto lib = plat::load_module<Lib>(Lib::kModule);
     if (held) {
         paralyze(g, 1);
-        ASSERT_TRUE(lib->held(1)) << stand();
+        ASSERT_TRUE(lib->player_magic().held(1)) << stand();
     }
     // Visitor 2 at the near edge begins the strike.
     ASSERT_TRUE(frames_until(g, [&] { return s.enemy[2]->sequence() == "attack"; }, 20 * 30)) << stand();
@@ -96,7 +96,7 @@ TEST_P(TheFarManOfTwoSoldiers, HeldOnHisWayHeIsShownStrikingAsHeWalksOnAndStands
         EXPECT_EQ(watch.fault(), "");
         return;
     }
-    ASSERT_TRUE(frames_until(g, [&] { return !lib->held(1); }, 10 * 30));
+    ASSERT_TRUE(frames_until(g, [&] { return !lib->player_magic().held(1); }, 10 * 30));
     const int walking_facing = facing(1);
     // The rest of his walk, shown striking.
     int walked = 0;
