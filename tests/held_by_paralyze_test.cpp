@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,6 @@ constexpr int kHoldFrames = 120;
 
 class HeldByParalyze : public RunnerRows {
 protected:
-    // The script's lines carried out in turn.
-    static void play(RunnerGame& g, const std::string& script) {
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
-    }
     // The wave set up and run to the moment visitor 1 walks past x 773 to
     // the far edge of room 2's trap, the magic panel open.
     static RunnerGame& set_up(RunnerGame& g) {

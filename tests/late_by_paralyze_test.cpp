@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "tests/waves/held_watch.h"
@@ -20,11 +19,6 @@ class LateByParalyze : public RunnerRows {
 protected:
     using Lib = LevelControllerSharedLibrary;
 
-    static void play(RunnerGame& g, const std::string& script) {
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
-    }
     // The three amulets placed, the wave started, its intro skipped and the
     // magic panel shown.
     static void amulets_then_start(RunnerGame& g, int destruction, int prosperity, int madness) {

@@ -350,6 +350,13 @@ private:
     std::function<void()> after_frame_;
 };
 
+// A script's lines carried out in turn, as the runner reads them.
+inline void play(RunnerGame& g, const std::string& script) {
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) g.command(line);
+}
+
 // How a row's wave went.
 struct Played {
     std::string fault;            // what went wrong, empty if nothing did
