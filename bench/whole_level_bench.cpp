@@ -47,9 +47,9 @@ void cast_wrath() {
         if (castle::is_alive(i) &&
             (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
             weakest = i;
-    if (!weakest || !lib()->spell_button(1)) return;
+    if (!weakest || !lib()->player_magic().spell_button(1)) return;
     if (s.magic_blood < s.magic_blood_cost[1]) s.magic_blood = 999;  // never short of a spell
-    tap(lib()->spell_button(1), "wrath button");
+    tap(lib()->player_magic().spell_button(1), "wrath button");
     if (const plat::Ref& v = s.enemy[weakest]) {
         plat::inject_tap(v->x, v->y - 24);
         plat::step_frame();
@@ -69,7 +69,7 @@ void play_wave() {
     while (s.game_state == castle::Phase::LevelRunning) {
         if (plat::now_ms() > end) give_up("wave " + std::to_string(s.wave_number + 1) + " never ends");
         plat::step_frame();
-        if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+        if (lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
             next_cast = plat::now_ms() + 500;
             cast_wrath();
         }

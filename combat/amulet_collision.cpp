@@ -75,7 +75,7 @@ int AmuletCollision::collide_near(int k, int i, const plat::Bounds& a) {
     if (s.enemy_weapon_type[i] == WeaponKind::Melee) {
         bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
         const Opt<Seq> seq = poses().shown(i);
-        const int frame = visitor->frame();
+        const int frame = poses().frame(i);
         if (seq == Seq::Skill && frame == kCastFrame && !s.enemy_skill_fx[i]) {
             const double damage = s.enemy_skill_damage[i].value_or(0);
             if (s.enemy_skill_type_num[i] != kHealingSpell) {
@@ -102,7 +102,7 @@ int AmuletCollision::collide_near(int k, int i, const plat::Bounds& a) {
                          h <= m.yMax;
     if (!contact) return 0;
     bool& spent = amulet_immunity_switch(k)[static_cast<size_t>(i)];
-    if (blow::missile_hits(spent, visitor ? visitor->frame() : 0)) {
+    if (blow::missile_hits(spent, poses().frame(i))) {
         broke = wear_down(k, i, s.enemy_ATK[i].value_or(0));
         burst(amulet);
         plat::remove(missile);

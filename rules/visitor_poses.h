@@ -54,6 +54,13 @@ public:
         const Record* r = record(i);
         return r && r->top == seq;
     }
+    // The frame of it his sprite is at (from 1): a blow lands, a shot flies,
+    // a spell is cast at its frame. 0 without a sprite.
+    int frame(int i) const {
+        if (static_cast<unsigned>(i - 1) >= 6u) return 0;
+        const plat::Obj* o = gs().enemy[static_cast<size_t>(i)].get();
+        return o ? o->frame() : 0;
+    }
     // Does any of visitors 1..n show `seq`? Asked every frame: only those
     // last seen showing it are looked at.
     bool any_shows(Seq seq, int n) const {

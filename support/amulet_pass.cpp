@@ -34,7 +34,7 @@ void AmuletPass::fire_shots(std::span<const int> visitors) {
         if (i < 1 || i > 6) continue;
         const Ref& o = s.enemy[i];
         if (!o) continue;
-        const int frame = o->frame();
+        const int frame = poses().frame(i);
         bool& spent = shot_spent_[i];
         // Every swing's start arms his shot, though his last missile still
         // flies (from afar it outlives the swing it was loosed in).

@@ -12,7 +12,7 @@ namespace {
 [[maybe_unused]] const bool magic_panel_refresh_given = [] {
     set_magic_panel_refresh([] [[gnu::flatten]] () {
         if (const auto lib = plat::loaded_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule))
-            lib->refresh_magic_panel();
+            lib->player_magic().refresh_magic_panel();
     });
     return true;
 }();

@@ -165,7 +165,7 @@ bool MonsterFight::fight(int g, int n) {
         o->xscale = m->x < o->x ? -1 : 1;
         if (!poses().shows(i, Seq::Attack) && !poses().shows(i, Seq::Skill)) poses().show(i, Seq::Attack);
         if (!poses().shows(i, Seq::Attack)) continue;
-        if (blow::lands(monster_blow_spent_[i], o->frame(), weapon))
+        if (blow::lands(monster_blow_spent_[i], poses().frame(i), weapon))
             s.monster_healthbar.health = std::max(0.0, monster_health() - s.enemy_ATK[i].value_or(0));
     }
     return monster_health() <= 0 && end_battle(g, n);

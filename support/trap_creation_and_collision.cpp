@@ -301,7 +301,7 @@ void TrapCreationAndCollision::trap_heart_collision(int slot, int room, int j) {
     if (!o || is_dead(j) || !hp) return;
     if (!poses().shows(j, Seq::Attack)) return;
     const WeaponKind weapon = s.enemy_weapon_type[j].value_or(WeaponKind::Melee);
-    if (!blow::lands(heart_blow_spent_[j][slot], o->frame(), weapon)) return;
+    if (!blow::lands(heart_blow_spent_[j][slot], poses().frame(j), weapon)) return;
     *hp = std::max(0.0, *hp - s.enemy_ATK[j].value_or(0));
     if (weapon == WeaponKind::Melee && s.enemy_attack_sfx[j]) plat::play_sound_if_known(*s.enemy_attack_sfx[j]);
 }

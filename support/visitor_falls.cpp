@@ -103,7 +103,7 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
         o->xscale = s.enemy[j]->x < o->x ? -1 : 1;
         poses().play_on(i, Seq::Attack);
         // Crazed, he goes for them by hand, whatever he carries.
-        if (blow::lands(monster_blow_spent_[i], o->frame(), WeaponKind::Melee))
+        if (blow::lands(monster_blow_spent_[i], poses().frame(i), WeaponKind::Melee))
             hurt(j, s.enemy_ATK[i].value_or(0), Striker::Crazed);
         return;
     }

@@ -39,6 +39,8 @@ public:
         if (!hp || *hp > 0) return;
         fall(i, last_words);
     }
+    // A crazed visitor's frame: its strikes and its own walk; one come to
+    // itself walks its own way no more.
     void enemy_crazy_parallel_function(int i);
     // Visitor i has set off on a crazed walk of its own since it was last
     // asked out of its madness (asked every frame: the handle alone, no

@@ -145,13 +145,13 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
-            const bool can_cast = lib()->magic_window_open() && s.magic_blood >= s.magic_blood_cost[1];
+            const bool can_cast = lib()->player_magic().magic_window_open() && s.magic_blood >= s.magic_blood_cost[1];
             if (wrath && can_cast && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 for (int i = 1; i <= 6; ++i) {
                     const Ref v = s.enemy[i];
-                    if (!v || !lib()->spell_button(1)) continue;
-                    this->tap(lib()->spell_button(1));
+                    if (!v || !lib()->player_magic().spell_button(1)) continue;
+                    this->tap(lib()->player_magic().spell_button(1));
                     plat::inject_tap(v->x, v->y - 24);
                     plat::step_frame();
                     break;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "tests/waves/runner_rows.h"
@@ -18,13 +17,6 @@ namespace bodies_lie_where_they_fell_test {
 
 class BodiesLieWhereTheyFell : public RunnerRows {
 protected:
-    // The script's lines carried out in turn, then the wave left to run to
-    // its end.
-    static void play(RunnerGame& g, const std::string& script) {
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
-    }
     // Frames until `done` or `ms` of game time have passed; whether done.
     template <class Done>
     static bool run_until(RunnerGame& g, Done done, double ms) {

@@ -65,16 +65,16 @@ protected:
         const double end = plat::now_ms() + 900000;
         while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
-            if (!lib.magic_window_open() || plat::now_ms() < next_cast) continue;
+            if (!lib.player_magic().magic_window_open() || plat::now_ms() < next_cast) continue;
             next_cast = plat::now_ms() + gap_ms;
             s.magic_blood = 999;
             if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
                 plat::inject_tap(W / 22, H / 1.1);  // the magic panel
                 plat::step_frame();
             }
-            const size_t before = lib.cast_marks().size();
+            const size_t before = lib.player_magic().cast_marks().size();
             cast(casts);
-            if (lib.cast_marks().size() > before) ++casts;
+            if (lib.player_magic().cast_marks().size() > before) ++casts;
         }
         return casts;
     }
@@ -103,7 +103,7 @@ TEST_P(CastMarks, GoUnderEveryBubble) {
     std::string first_fault;
     int beside_words = 0;  // frames in which a mark rose while a bubble showed
     const auto check = [&] {
-        for (const Ref& mark : lib->cast_marks()) {
+        for (const Ref& mark : lib->player_magic().cast_marks()) {
             if (!mark || mark->removed() || shown_alpha(*mark) <= 0) continue;
             for (int i = 1; i <= 6; ++i) {
                 for (const Ref* part : {&s.enemy_textbox[i], &s.enemy_text[i]}) {
@@ -155,7 +155,7 @@ TEST_P(CastMarks, ClearOfTheWordsAndApartAtTheCounters) {
         if (first.empty()) first = "at " + std::to_string(plat::now_ms()) + " ms " + what;
     };
     const AsDrawn watch([&] {
-        for (const Ref& mark : lib->cast_marks()) {
+        for (const Ref& mark : lib->player_magic().cast_marks()) {
             if (!mark || shown_alpha(*mark) <= 0) continue;
             for (int i = 1; i <= 6; ++i)
                 for (const Ref* part : {&s.enemy_textbox[i], &s.dialogue_arrow[i], &s.enemy_text[i]}) {
@@ -188,7 +188,7 @@ TEST_P(CastMarks, ClearOfTheWordsAndApartAtTheCounters) {
 void cast_on(int k, int i) {
     auto& s = gs();
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-    const Ref& button = lib->spell_button(k);
+    const Ref& button = lib->player_magic().spell_button(k);
     const Ref& v = s.enemy[i];
     if (!button || !v || is_dead(i)) return;
     const auto b = button->bounds();
@@ -216,7 +216,7 @@ TEST_P(CastMarks, FiguresStandApartAndBarsOverHearts) {
     std::vector<const plat::Obj*> seen;
     const auto check = [&] {
         std::vector<Ref> lit;
-        for (const Ref& mark : lib->cast_marks())
+        for (const Ref& mark : lib->player_magic().cast_marks())
             if (mark && !mark->removed() && mark->alpha > 0.5) lit.push_back(mark);
         if (lit.size() >= 2) ++together;
         for (size_t a = 0; a < lit.size(); ++a)

@@ -60,10 +60,10 @@ public:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         bool cast = false;
         play_skipped(60000, [&] {
-            if (cast || !lib->magic_window_open()) return;
-            const size_t marks = lib->cast_marks().size();
+            if (cast || !lib->player_magic().magic_window_open()) return;
+            const size_t marks = lib->player_magic().cast_marks().size();
             cast_wrath(n_of(1));
-            cast = lib->cast_marks().size() > marks;
+            cast = lib->player_magic().cast_marks().size() > marks;
             if (cast) gs().game_state = Phase::WaveResult;  // stop here: the figures are rising
         });
         return cast;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,6 @@ constexpr int kHoldFrames = 120;
 
 class HeldByParalyze : public RunnerRows {
 protected:
-    // The script's lines carried out in turn.
-    static void play(RunnerGame& g, const std::string& script) {
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
-    }
     // The wave set up and run to the moment visitor 1 walks past x 773 to
     // the far edge of room 2's trap, the magic panel open.
     static RunnerGame& set_up(RunnerGame& g) {
@@ -72,16 +65,16 @@ TEST_F(HeldByParalyze, HeldOnHisWayToATrapsEdgeHeStandsThenWalksOnToItsEnd) {
     paralyze_visitor_1(g);
     using Lib = LevelControllerSharedLibrary;
     const auto lib = plat::load_module<Lib>(Lib::kModule);
-    ASSERT_TRUE(lib->held(1));
+    ASSERT_TRUE(lib->player_magic().held(1));
     const double caught = visitor_1()->x;
-    for (int f = 1; f < kHoldFrames && lib->held(1); ++f) {
+    for (int f = 1; f < kHoldFrames && lib->player_magic().held(1); ++f) {
         g.frame();
         SCOPED_TRACE("frame " + std::to_string(f) + " of the hold");
         ASSERT_EQ(visitor_1()->x, caught) << "he stays where the hold caught him";
         ASSERT_EQ(visitor_1()->sequence(), "standby");
     }
     g.frames(2);
-    ASSERT_FALSE(lib->held(1));
+    ASSERT_FALSE(lib->player_magic().held(1));
     // The rest of his walk, walking, at the walk's speed.
     EXPECT_EQ(visitor_1()->sequence(), "walk");
     const double x = visitor_1()->x;
@@ -136,10 +129,10 @@ TEST_F(HeldByParalyze, HeldAsHisGroupSetsOffForTheStairsTheClimbWaitsForHim) {
     using Lib = LevelControllerSharedLibrary;
     const auto lib = plat::load_module<Lib>(Lib::kModule);
     const auto& s = gs();
-    ASSERT_TRUE(lib->held(2));
+    ASSERT_TRUE(lib->player_magic().held(2));
     const double floor = s.enemy[1]->y, x = s.enemy[2]->x;
     bool at_the_door = false;
-    for (int f = 0; f < 200 && lib->held(2); ++f) {
+    for (int f = 0; f < 200 && lib->player_magic().held(2); ++f) {
         at_the_door = at_the_door || s.enemy[3]->sequence() == "standby";
         for (int i = 1; i <= 3; ++i) ASSERT_EQ(s.enemy[i]->y, floor) << "visitor " << i << " went up, frame " << f;
         ASSERT_EQ(s.enemy[2]->x, x);
@@ -213,7 +206,7 @@ TEST_F(HeldByParalyze, PassedWhileHeldHisGroupWaitsForHimAndWalksOnAsItWouldHave
     using Lib = LevelControllerSharedLibrary;
     const auto lib = plat::load_module<Lib>(Lib::kModule);
     const auto& s = gs();
-    ASSERT_TRUE(lib->held(1));
+    ASSERT_TRUE(lib->player_magic().held(1));
     ASSERT_EQ(groups::room(1), 9);
     const Ref leader = s.enemy[1], last = s.enemy[2];
     ASSERT_GT(last->x, leader->x) << "the leader ahead";
@@ -223,7 +216,7 @@ TEST_F(HeldByParalyze, PassedWhileHeldHisGroupWaitsForHimAndWalksOnAsItWouldHave
     auto at = [](const Ref& o, double x) { return std::abs(o->x - x) < 1e-6; };
     for (int f = 0; f < 300 && !at(last, turn_2); ++f) g.frame();
     ASSERT_TRUE(at(last, turn_2)) << last->x;
-    EXPECT_TRUE(lib->held(1));
+    EXPECT_TRUE(lib->player_magic().held(1));
     EXPECT_GT(leader->x, turn_1);
     // Till the leader is in, the group takes no step, and the last stands.
     int waited = 0;
@@ -290,7 +283,8 @@ struct LeaderSeen : Watch {
     bool held = false, fell = false;
     bool act(RunnerGame&, double) override {
         using Lib = LevelControllerSharedLibrary;
-        held = held || (plat::module_loaded(Lib::kModule) && plat::load_module<Lib>(Lib::kModule)->held(1));
+        held = held ||
+               (plat::module_loaded(Lib::kModule) && plat::load_module<Lib>(Lib::kModule)->player_magic().held(1));
         fell = fell || is_dead(1);
         return false;
     }

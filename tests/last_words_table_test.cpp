@@ -16,8 +16,6 @@
 namespace castle::testing {
 namespace last_words_table_test {
 
-using Lib = LevelControllerSharedLibrary;
-
 struct Row {
     int level;
     int wave;
@@ -239,7 +237,7 @@ TEST_P(LastWordsTable, SaidByTheOneWhoFalls) {
     release_by_skip(r.wave);
     for (int i : r.first) {
         kill({i});
-        run_ms(Lib::kLastWordsMs + 500);
+        run_ms(VisitorFalls::kLastWordsMs + 500);
     }
     ASSERT_TRUE(run_until([&] { return s.enemy[r.visitor] && s.enemy[r.visitor]->visible; }, 20000))
         << "visitor " << r.visitor << " never comes";
@@ -270,8 +268,8 @@ TEST_P(LastWordsTable, SaidByTheOneWhoFalls) {
     EXPECT_TRUE(s.enemy_timer[r.visitor] == timers[r.visitor]) << "a timer kept in its slot";
 
     // Up for their time, then gone.
-    ASSERT_TRUE(run_until([&] { return said(r.visitor) != words; }, Lib::kLastWordsMs + 1000));
-    EXPECT_NEAR(plat::now_ms() - fell, Lib::kLastWordsMs, 1000.0 / 30 + 0.5);
+    ASSERT_TRUE(run_until([&] { return said(r.visitor) != words; }, VisitorFalls::kLastWordsMs + 1000));
+    EXPECT_NEAR(plat::now_ms() - fell, VisitorFalls::kLastWordsMs, 1000.0 / 30 + 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWave, LastWordsTable, ::testing::ValuesIn(kRows),

@@ -12,8 +12,6 @@
 namespace castle::testing {
 namespace last_words_test {
 
-using Lib = LevelControllerSharedLibrary;
-
 struct LastVisitor {
     int level;
     int wave;
@@ -108,7 +106,7 @@ TEST_P(LastWords, StayUnderTheResultAndGoWithItsTimeOrItsEnd) {
             if (i != row.last && is_alive(i) && s.enemy[i]->visible) next = i;
         if (!next) break;
         kill({next});
-        run_ms(Lib::kLastWordsMs + 500);
+        run_ms(VisitorFalls::kLastWordsMs + 500);
         ASSERT_EQ(s.game_state, Phase::LevelRunning) << wave_stand();
     }
     ASSERT_TRUE(is_alive(row.last));
@@ -132,10 +130,10 @@ TEST_P(LastWords, StayUnderTheResultAndGoWithItsTimeOrItsEnd) {
 
     switch (leave) {
         case Leave::after_the_words:
-            run_ms(Lib::kLastWordsMs - 200);
+            run_ms(VisitorFalls::kLastWordsMs - 200);
             EXPECT_EQ(s.enemy_text[row.last], text) << "still up just before their time";
             EXPECT_GE(drawn_at(text), 0);
-            run_until([&] { return plat::now_ms() >= fell + Lib::kLastWordsMs + 100; });
+            run_until([&] { return plat::now_ms() >= fell + VisitorFalls::kLastWordsMs + 100; });
             EXPECT_TRUE(no_bubble());
             EXPECT_EQ(texts_saying(row.words), 0);
             EXPECT_EQ(drawn_at(box), -1);
@@ -158,7 +156,7 @@ TEST_P(LastWords, StayUnderTheResultAndGoWithItsTimeOrItsEnd) {
     EXPECT_EQ(texts_saying(row.words), 0);
     for (const Ref& part : {box, arrow, text}) EXPECT_EQ(drawn_at(part), -1);
     // The words' own time, passing later, brings nothing back.
-    run_ms(Lib::kLastWordsMs);
+    run_ms(VisitorFalls::kLastWordsMs);
     EXPECT_EQ(texts_saying(row.words), 0);
 }
 

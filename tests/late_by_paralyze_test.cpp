@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "tests/waves/held_watch.h"
@@ -20,11 +19,6 @@ class LateByParalyze : public RunnerRows {
 protected:
     using Lib = LevelControllerSharedLibrary;
 
-    static void play(RunnerGame& g, const std::string& script) {
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) g.command(line);
-    }
     // The three amulets placed, the wave started, its intro skipped and the
     // magic panel shown.
     static void amulets_then_start(RunnerGame& g, int destruction, int prosperity, int madness) {
@@ -86,7 +80,7 @@ TEST_P(TheFarManOfTwoSoldiers, HeldOnHisWayHeIsShownStrikingAsHeWalksOnAndStands
     const auto lib = plat::load_module<Lib>(Lib::kModule);
     if (held) {
         paralyze(g, 1);
-        ASSERT_TRUE(lib->held(1)) << stand();
+        ASSERT_TRUE(lib->player_magic().held(1)) << stand();
     }
     // Visitor 2 at the near edge begins the strike.
     ASSERT_TRUE(frames_until(g, [&] { return s.enemy[2]->sequence() == "attack"; }, 20 * 30)) << stand();
@@ -96,7 +90,7 @@ TEST_P(TheFarManOfTwoSoldiers, HeldOnHisWayHeIsShownStrikingAsHeWalksOnAndStands
         EXPECT_EQ(watch.fault(), "");
         return;
     }
-    ASSERT_TRUE(frames_until(g, [&] { return !lib->held(1); }, 10 * 30));
+    ASSERT_TRUE(frames_until(g, [&] { return !lib->player_magic().held(1); }, 10 * 30));
     const int walking_facing = facing(1);
     // The rest of his walk, shown striking.
     int walked = 0;

@@ -306,9 +306,9 @@ protected:
         s.ui_bar[2]->visible = true;
         s.ui_bar[2]->alpha = 1;
         s.magic_blood = 999;
-        if (!lib->magic_window_open()) lib->magic_controller_enabler();
-        ASSERT_TRUE(lib->spell_button(3));
-        const plat::Bounds button = lib->spell_button(3)->bounds();
+        if (!lib->player_magic().magic_window_open()) lib->magic_controller_enabler();
+        ASSERT_TRUE(lib->player_magic().spell_button(3));
+        const plat::Bounds button = lib->player_magic().spell_button(3)->bounds();
         plat::inject_tap((button.xMin + button.xMax) / 2, (button.yMin + button.yMax) / 2);
         frame();
         // On a part of him no other visitor covers.
@@ -328,10 +328,12 @@ protected:
         plat::inject_tap(x, y);
         frame();
         watch_marks(current_);
-        ASSERT_TRUE(lib->held(i)) << "not held: " << stand();
+        ASSERT_TRUE(lib->player_magic().held(i)) << "not held: " << stand();
     }
     static bool held(int i) {
-        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->held(i);
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+            ->player_magic()
+            .held(i);
     }
 
     int frames_ = 0, walks_from_ = 0, strike_ = -1, charge_ = -1;

@@ -167,12 +167,12 @@ protected:
     static bool wrath_cast(LeaveLevel&) {
         auto& s = gs();
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-        if (!lib->magic_window_open() || !s.enemy[1] || s.enemy[1]->sequence() != "attack") return false;
+        if (!lib->player_magic().magic_window_open() || !s.enemy[1] || s.enemy[1]->sequence() != "attack") return false;
         if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0)
             tap(plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule)->magic_button());
         const double blood = s.magic_blood;
-        if (!lib->spell_button(kWrath)) return false;
-        tap(lib->spell_button(kWrath));
+        if (!lib->player_magic().spell_button(kWrath)) return false;
+        tap(lib->player_magic().spell_button(kWrath));
         plat::inject_tap(s.enemy[1]->x, s.enemy[1]->y - 24);
         plat::step_frame();
         return s.magic_blood < blood;

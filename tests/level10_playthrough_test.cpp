@@ -59,7 +59,7 @@ protected:
                 seen.artist_poses.insert(s.enemy[2]->frame());
             for (int k = 1; k <= 3; ++k)
                 if (s.amulet_bounds_cleared[k]) seen.amulets_fallen.insert(std::to_string(k));
-            if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (with_magic && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }

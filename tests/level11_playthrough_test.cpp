@@ -39,7 +39,7 @@ protected:
                 if (w == l::kG1Locked || w == l::kG2Locked) seen.locked_door = true;
             }
             const bool casting = magic == Magic::always || (magic == Magic::once_joined && seen.joined);
-            if (casting && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (casting && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
@@ -54,7 +54,7 @@ protected:
             if (s.enemy[i]->sequence() == "attack" &&
                 (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
                 weakest = i;
-        const Ref& button = lib()->spell_button(1);
+        const Ref& button = lib()->player_magic().spell_button(1);
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
         tap(button);
         plat::inject_tap(s.enemy[weakest]->x, s.enemy[weakest]->y - 24);

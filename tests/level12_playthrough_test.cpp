@@ -48,7 +48,7 @@ protected:
             }
             for (int i = 1; i <= n; ++i)
                 if (s.enemy_skill_fx[i]) seen.cast = true;
-            if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }

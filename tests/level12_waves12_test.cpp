@@ -398,7 +398,7 @@ TEST_F(Level12PairTest, NothingHappensWithBothDead) {
     EXPECT_FALSE(gs().enemy_action_parallel[1]);
     // Nothing said but the last words, which outlast the wave they end.
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-    for (int i : {1, 2}) EXPECT_TRUE(said(i).empty() || lib->says_last_words(i)) << said(i);
+    for (int i : {1, 2}) EXPECT_TRUE(said(i).empty() || lib->visitor_falls().says_last_words(i)) << said(i);
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             frame(n, seen);
-            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
-                plat::now_ms() >= next_cast) {
+            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept &&
+                lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath(n, [&] { frame(n, seen); });
             }

@@ -45,7 +45,7 @@ protected:
             if (s.enemy_skill_fx[1]) seen.healed = true;
             const bool may = wrath_after_revival ? seen.revived && !scenario()->revival_running
                                                  : seen.joined || cast_from_start;
-            if (cast && may && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (cast && may && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 const double blood = s.magic_blood;
                 cast_wrath(4);

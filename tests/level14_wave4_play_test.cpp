@@ -32,7 +32,7 @@ protected:
             plat::step_frame();
             revived = revived || scenario()->resurrection_latch;
             if (scenario()->revival_running) continue;  // let the cross work
-            if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 // The priest first, until the cross has raised him; then the weaker.
                 cast_wrath(2);

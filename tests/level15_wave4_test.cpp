@@ -47,7 +47,7 @@ protected:
         double next_cast = 0;
         play_skipped(900000, [&] {
             if (s.blood_harvest_start && !s.enemy_group_separated && s.enemy_number > 0) seen.joined = true;
-            if (seen.joined && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (seen.joined && lib->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath(6);
             }

@@ -285,10 +285,11 @@ TEST_F(Level16Wave3PlayTest, WonByTheQuarrelAfterTheKidFallsToTheLordsWrath) {
     int casts = 0;
     ASSERT_TRUE(run_until([&] {
         if (is_dead(2) || !s.enemy_group_separated) return true;
-        if (lib->magic_window_open() && plat::now_ms() >= next_cast && lib->spell_button(1)) {
+        if (lib->player_magic().magic_window_open() && plat::now_ms() >= next_cast &&
+            lib->player_magic().spell_button(1)) {
             next_cast = plat::now_ms() + 500;
             ++casts;
-            tap(lib->spell_button(1));
+            tap(lib->player_magic().spell_button(1));
             plat::inject_tap(s.enemy[2]->x, s.enemy[2]->y - 24);
         }
         return false;

@@ -35,7 +35,7 @@ protected:
             if (is_alive(i) && s.enemy[i] &&
                 (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
                 weakest = i;
-        const Ref& button = lib()->spell_button(1);
+        const Ref& button = lib()->player_magic().spell_button(1);
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return 0;
         const double before = s.magic_blood;
         tap(button);
@@ -86,7 +86,7 @@ protected:
             }
             for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
             seen.trap_kills = trap_kills(n);
-            if (cast_from(seen) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (cast_from(seen) && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += cast_wrath_at(aim ? aim() : everyone(n));
             }

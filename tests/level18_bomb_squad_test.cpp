@@ -36,7 +36,7 @@ protected:
         const double end = plat::now_ms() + limit_ms;
         while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
-            if (lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(5);
             }

@@ -28,7 +28,8 @@ protected:
         play_skipped(limit_ms, [&] {
             const auto& s = gs();
             if (!s.enemy_group_separated && s.enemy_group_current_room[1] >= 1) seen.joined = true;
-            if (cast && (seen.joined || !only_joined) && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (cast && (seen.joined || !only_joined) && lib()->player_magic().magic_window_open() &&
+                plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 const double blood = gs().magic_blood;
                 cast_wrath(n);

@@ -246,7 +246,7 @@ TEST_P(Level1ControllerOnlyTheTwoVisitorFormClearsTheMagicLatch, Case) {
     EXPECT_TRUE(controller()->engine().magic_attack_latch);
     EXPECT_FALSE(s.enemy_tap_blocker[1]);  // the first attack's reset
     EXPECT_TRUE(plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                    ->magic_window_open());
+                    ->player_magic().magic_window_open());
     poses().show(1, Seq::Standby);
     plat::step_frame();
     EXPECT_EQ(controller()->engine().magic_attack_latch, wave != 1);
@@ -271,8 +271,8 @@ TEST_F(Level1ControllerTest, AnOpenMagicWindowCastsTheChosenSpellOnATappedVisito
     poses().show(1, Seq::Attack);
     plat::step_frame();
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-    ASSERT_TRUE(lib->spell_button(1));
-    const plat::Bounds wrath = lib->spell_button(1)->bounds();
+    ASSERT_TRUE(lib->player_magic().spell_button(1));
+    const plat::Bounds wrath = lib->player_magic().spell_button(1)->bounds();
     plat::inject_tap((wrath.xMin + wrath.xMax) / 2, (wrath.yMin + wrath.yMax) / 2);
     plat::step_frame();
     EXPECT_TRUE(s.magic_enabler[2]);

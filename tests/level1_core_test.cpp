@@ -119,7 +119,7 @@ TEST_F(SharedLibraryTest, TwoDeathsInOneFrameLowerTheCountByTwoAndShowBothLastWo
     EXPECT_EQ(s.enemy_text[3]->text(), "last words 3");
     // A dead sprite never stays in "attack": the magic window reads it.
     EXPECT_EQ(s.enemy[1]->sequence(), "dead");
-    plat::run_for_ms(LevelControllerSharedLibrary::kLastWordsMs + 40);
+    plat::run_for_ms(VisitorFalls::kLastWordsMs + 40);
     EXPECT_FALSE(s.enemy_text[1]);
 }
 

@@ -65,7 +65,7 @@ protected:
     bool cast_wrath(double reserve) {
         auto& s = gs();
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-        if (!lib->magic_window_open() || s.magic_blood < s.magic_blood_cost[1] + reserve) return false;
+        if (!lib->player_magic().magic_window_open() || s.magic_blood < s.magic_blood_cost[1] + reserve) return false;
         int target = 0;
         for (int i = 1; i <= 3; ++i)
             if (is_alive(i) && s.enemy[i]->sequence() == "attack" &&
@@ -74,8 +74,8 @@ protected:
         if (!target) return false;
         if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) tap(library()->magic_button());
         plat::step_frame();
-        if (!lib->spell_button(1)) return false;
-        if (!s.magic_enabler[2]) tap(lib->spell_button(1));
+        if (!lib->player_magic().spell_button(1)) return false;
+        if (!s.magic_enabler[2]) tap(lib->player_magic().spell_button(1));
         const Ref o = s.enemy[target];
         plat::inject_tap(o->x, o->y - 24);
         plat::step_frame();

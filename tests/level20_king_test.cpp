@@ -87,7 +87,7 @@ protected:
         while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
             plat::step_frame();
             if (count == 4 && guard_in_sight() && is_dead(1) != is_dead(2)) p.guard_came_apart = true;
-            if (!armed || !lib->magic_window_open() || plat::now_ms() < next_cast) continue;
+            if (!armed || !lib->player_magic().magic_window_open() || plat::now_ms() < next_cast) continue;
             int weakest = 0;
             for (int i = 1; i <= count; ++i)
                 if (s.enemy[i] && s.enemy[i]->visible && !is_dead(i) &&

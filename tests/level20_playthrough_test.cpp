@@ -29,7 +29,7 @@ protected:
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         double next_cast = 0, spent = 0;
         play_skipped(900000, [&] {
-            if (!lib->magic_window_open() || plat::now_ms() < next_cast) return;
+            if (!lib->player_magic().magic_window_open() || plat::now_ms() < next_cast) return;
             next_cast = plat::now_ms() + 500;
             if (const int i = weakest_in_sight(6)) spent += cast_wrath_on(i);
         });

@@ -69,7 +69,7 @@ protected:
                 if (s.enemy_group_separated && group_dead(1) != group_dead(2)) p.wiped_apart = true;
             }
             const int i = target();
-            if (i && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (i && lib->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 p.spent += cast_wrath_on(i);
             }

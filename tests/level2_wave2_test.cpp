@@ -50,7 +50,7 @@ protected:
             for (int g = 1; g <= 2; ++g) seen.monster_fought = seen.monster_fought || s.monster_battle_parallel[g];
             for (int k = 1; k <= 3; ++k) seen.amulet_broken = seen.amulet_broken || s.amulet_bounds_cleared[k];
             for (int i = 1; i <= 3; ++i) seen.trap_body = seen.trap_body || bool(s.enemy_fatality_body[i]);
-            if (casts > 0 && lib->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (casts > 0 && lib->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 --casts;
                 seen.spent += cast_wrath(3);

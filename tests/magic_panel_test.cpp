@@ -23,8 +23,9 @@ protected:
     std::shared_ptr<LevelSharedLibrary> library() {
         return plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule);
     }
-    static std::shared_ptr<LevelControllerSharedLibrary> magic() {
-        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    // The level keeps its controller's library loaded, and the panel with it.
+    static PlayerMagic& magic() {
+        return plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->player_magic();
     }
     // Wave 1's couple held apart in room 3, in the middle of the ground
     // floor; visitor 1 attacks when asked, which opens the magic.
@@ -57,7 +58,7 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
 
     // The panel opened as soon as a visitor attacks, and left open.
     auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-    ASSERT_TRUE(run_until([&] { return lib->magic_window_open(); }, 120000)) << "nobody ever attacked";
+    ASSERT_TRUE(run_until([&] { return lib->player_magic().magic_window_open(); }, 120000)) << "nobody ever attacked";
     tap(library()->magic_button());
     plat::step_frame();
     ASSERT_TRUE(plat::find_named("spell_button[1]")) << "the spells did not open";
@@ -66,7 +67,7 @@ TEST_F(MagicPanel, LeftOpenAtTheWavesEndItTakesItsSpellsAndItsTapsWithIt) {
     ASSERT_EQ(s.game_state, Phase::WaveResult);
     for (int k = 1; k <= 3; ++k)
         EXPECT_FALSE(plat::find_named("spell_button[" + std::to_string(k) + "]")) << "spell " << k << " outlived the wave";
-    EXPECT_FALSE(lib->spell_button(1));
+    EXPECT_FALSE(lib->player_magic().spell_button(1));
 
     run_ms(500);
     tap(library()->result_button());
@@ -103,7 +104,7 @@ protected:
         if (what == "magic") return tap(library()->magic_button());
         if (what.rfind("visitor", 0) == 0) return tap(gs().enemy[static_cast<size_t>(what.back() - '0')]);
         for (size_t k = 0; k < kSpells.size(); ++k)
-            if (what == kSpells[k]) return tap(magic()->spell_button(static_cast<int>(k) + 1));
+            if (what == kSpells[k]) return tap(magic().spell_button(static_cast<int>(k) + 1));
         FAIL() << "no tap " << what;
     }
 };
@@ -127,17 +128,17 @@ TEST_P(MagicFlow, TapsCastTheChosenSpellOnTheTappedVisitor) {
             << "visitor " << i;
     EXPECT_DOUBLE_EQ(s.magic_blood, c.blood - (c.spent ? s.magic_blood_cost[c.spent] : 0));
     std::vector<std::string> marks;
-    for (const Ref& m : magic()->cast_marks())
+    for (const Ref& m : magic().cast_marks())
         if (m) marks.push_back(m->text());
     EXPECT_EQ(marks, c.marks);
-    const Ref& status = magic()->magic_status();
+    const Ref& status = magic().magic_status();
     EXPECT_EQ(status ? status->text() : "", c.status);
     for (int k = 1; k <= 3; ++k) {
-        const Ref& ring = magic()->spell_ring(k);
+        const Ref& ring = magic().spell_ring(k);
         EXPECT_EQ(ring && ring->visible, c.lit == k) << "spell " << k;
     }
     if (!c.attack) {
-        EXPECT_FALSE(magic()->spell_button(1)) << "spells with nobody to cast them on";
+        EXPECT_FALSE(magic().spell_button(1)) << "spells with nobody to cast them on";
     }
 }
 
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MagicPanel, NothingCoversASpellsWordsOrTheLineOfHelp) {
     fight(true);
     tap(library()->magic_button());
-    ASSERT_TRUE(magic()->spell_button(1)) << "the spells did not open";
+    ASSERT_TRUE(magic().spell_button(1)) << "the spells did not open";
     auto& s = gs();
     // Visitor 2 with a caster's bars, as the priest has them.
     plat::load_module<CreateHealthBar>(CreateHealthBar::kModule)->create_enemy2_health_bar();
@@ -188,8 +189,8 @@ TEST_F(MagicPanel, NothingCoversASpellsWordsOrTheLineOfHelp) {
     };
     std::set<std::string> faults;
     auto look = [&](const std::string& when) {
-        std::vector<Ref> words = {magic()->magic_status()};
-        for (int k = 1; k <= 3; ++k) words.push_back(magic()->spell_label(k));
+        std::vector<Ref> words = {magic().magic_status()};
+        for (int k = 1; k <= 3; ++k) words.push_back(magic().spell_label(k));
         for (const Ref& w : words) {
             ASSERT_TRUE(w);
             bool after = false;
@@ -223,9 +224,9 @@ TEST_F(MagicPanel, EachSpellShowsItsBloodCostOnItsButton) {
     tap(library()->magic_button());
     const std::array<std::string, 3> words = {"Wrath  12 Blood", "Shock  18 Blood", "Paralyze  33 Blood"};
     for (int k = 1; k <= 3; ++k) {
-        ASSERT_TRUE(magic()->spell_label(k));
-        EXPECT_EQ(magic()->spell_label(k)->text(), words[static_cast<size_t>(k - 1)]);
-        const plat::Bounds l = magic()->spell_label(k)->bounds(), f = magic()->spell_button(k)->bounds();
+        ASSERT_TRUE(magic().spell_label(k));
+        EXPECT_EQ(magic().spell_label(k)->text(), words[static_cast<size_t>(k - 1)]);
+        const plat::Bounds l = magic().spell_label(k)->bounds(), f = magic().spell_button(k)->bounds();
         EXPECT_TRUE(l.xMin >= f.xMin && l.xMax <= f.xMax && l.yMin >= f.yMin && l.yMax <= f.yMax) << "spell " << k;
     }
 }
@@ -246,8 +247,8 @@ TEST_P(MagicPanelOpenThroughAWaveItCoversNoVisitor, Case) {
     while (s.game_state == Phase::LevelRunning && frames < 30 * 240) {
         plat::step_frame();
         ++frames;
-        std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic()->magic_status()};
-        for (int k = 1; k <= 3; ++k) controls.push_back(magic()->spell_button(k));
+        std::vector<Ref> controls = {s.ui_bar[2], library()->magic_button(), magic().magic_status()};
+        for (int k = 1; k <= 3; ++k) controls.push_back(magic().spell_button(k));
         std::map<const plat::Obj*, int> drawn;
         plat::walk_tree(plat::stage(), [&](plat::Obj& o, double, double) { drawn.emplace(&o, drawn.size()); });
         for (int i = 1; i <= 6; ++i) {

@@ -107,7 +107,7 @@ protected:
             }
             case Thing::cast_mark: {
                 cast_wrath(2);
-                return lib()->cast_marks();
+                return lib()->player_magic().cast_marks();
             }
             case Thing::floater: {
                 auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);

@@ -38,8 +38,8 @@ TEST_F(ParalyzeDuringACast, TheVisitorComesBackToWhatTheCastGaveBack) {
                 plat::inject_tap(W / 22, H / 1.1);  // the magic panel
                 plat::step_frame();
             }
-            ASSERT_TRUE(lib->spell_button(kParalyze)) << "no Paralyze button";
-            tap(lib->spell_button(kParalyze));
+            ASSERT_TRUE(lib->player_magic().spell_button(kParalyze)) << "no Paralyze button";
+            tap(lib->player_magic().spell_button(kParalyze));
             plat::inject_tap(v->x, v->y - 24);
             plat::step_frame();
             held = v->sequence() == "standby";
@@ -76,8 +76,8 @@ TEST_F(ParalyzeDuringACast, HeldAgainAndAgainHeStandsTillTheLastHoldIsOver) {
         const double now = plat::now_ms();
         const bool striking = v->sequence() == "attack" && s.enemy_room_pos[1] == kHarvestRoom;
         if ((holds == 0 && striking) || (holds > 0 && now - first < kHoldingMs && now - last >= kAgainMs)) {
-            ASSERT_TRUE(lib->spell_button(kParalyze)) << "no Paralyze button";
-            tap(lib->spell_button(kParalyze));
+            ASSERT_TRUE(lib->player_magic().spell_button(kParalyze)) << "no Paralyze button";
+            tap(lib->player_magic().spell_button(kParalyze));
             plat::inject_tap(v->x, v->y - 24);
             plat::step_frame();
             if (holds == 0) first = plat::now_ms();

@@ -117,9 +117,9 @@ void fight_leave(PartsAtANewWave& t) {
     s.monster.kind = MonsterKind::Imp;
     s.monster_healthbar.health = 900;
     s.monster_original_room_pos = 19;
-    ASSERT_EQ(t.lib->start_monster_fight(1), 0) << "no fight began";
+    ASSERT_EQ(t.lib->monster_fight().start_fight(1), 0) << "no fight began";
 }
-bool fight_holds(PartsAtANewWave& t) { return !t.lib->start_monster_fight(1); }
+bool fight_holds(PartsAtANewWave& t) { return !t.lib->monster_fight().start_fight(1); }
 
 // Visitor 2 of group 2, crazed, walks at group 1's door opener.
 void crazed_form(PartsAtANewWave&) {
@@ -136,7 +136,7 @@ void crazed_leave(PartsAtANewWave& t) {
     t.lib->enemy_crazy_parallel_function(2);
     ASSERT_EQ(gs().enemy[2]->sequence(), spelling(Seq::Walk)) << "the crazed one never set off";
 }
-bool crazed_holds(PartsAtANewWave& t) { return t.lib->on_crazed_walk(2); }
+bool crazed_holds(PartsAtANewWave& t) { return t.lib->visitor_falls().on_crazed_walk(2); }
 
 // Visitor 1 falls with its last words; they are still up.
 void fall_form(PartsAtANewWave&) {
@@ -150,7 +150,7 @@ void fall_leave(PartsAtANewWave& t) {
     t.lib->enemy_dead_parallel_function(1, "Urk.");
     ASSERT_TRUE(is_dead(1)) << "visitor 1 never fell";
 }
-bool fall_holds(PartsAtANewWave& t) { return t.lib->says_last_words(1); }
+bool fall_holds(PartsAtANewWave& t) { return t.lib->visitor_falls().says_last_words(1); }
 
 // The destruction amulet at no health left: the pass breaks it.
 void amulet_form(PartsAtANewWave&) {}

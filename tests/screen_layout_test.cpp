@@ -1173,7 +1173,7 @@ protected:
     static bool last_words(const Obj& t) {
         const auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         for (int i = 1; i <= 6; ++i)
-            if (gs().enemy_text[i].get() == &t && lib->says_last_words(i)) return true;
+            if (gs().enemy_text[i].get() == &t && lib->visitor_falls().says_last_words(i)) return true;
         return false;
     }
 

@@ -123,7 +123,7 @@ TEST_P(VisitorBars, FollowTheirVisitorsThroughTheWholeWave) {
     const double end = plat::now_ms() + 900000;
     while (s.game_state == Phase::LevelRunning && plat::now_ms() < end) {
         plat::step_frame();
-        if (!lib->magic_window_open() || plat::now_ms() < next_cast) continue;
+        if (!lib->player_magic().magic_window_open() || plat::now_ms() < next_cast) continue;
         next_cast = plat::now_ms() + 500;
         if (s.ui_bar[2] && s.ui_bar[2]->alpha == 0) {
             plat::inject_tap(W / 22, H / 1.1);  // the magic panel

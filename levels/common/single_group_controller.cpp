@@ -70,7 +70,7 @@ void SingleGroupController::frame(const WaveConfig& config) {
     news_.battle_ended |= monster.battle_ended;
     news_.lords_room |= monster.lords_room;
     // One group meets the monster as one: only the plain handler answers.
-    if (l->start_monster_fight(1) == 0 && config.handlers.monster_battle) config.handlers.monster_battle();
+    if (l->monster_fight().start_fight(1) == 0 && config.handlers.monster_battle) config.handlers.monster_battle();
     answer_battle_ends(news_.battle_ended, sides);
 
     news_.amulet_broken |= l->amulet_controller(visitors_1_to(n));

@@ -120,7 +120,7 @@ void TwoGroupController::frame(const SplitWaveConfig& config, bool& magic_attack
 
     steps.deaths_and_spells(f);
     for (int i : config.crazy_polled)
-        if (has_status(i, Status::Crazy) || l->on_crazed_walk(i)) l->enemy_crazy_parallel_function(i);
+        if (has_status(i, Status::Crazy) || l->visitor_falls().on_crazed_walk(i)) l->enemy_crazy_parallel_function(i);
 
     steps.monster_before_join(f);
     join(config);
@@ -177,7 +177,7 @@ void SplitFrame::spells() const {
 void SplitFrame::meetings() const {
     // The side that meets the monster answers: a group apart, or the joined.
     const auto battle = [&](int group) {
-        const std::optional<int> side = lib.start_monster_fight(group);
+        const std::optional<int> side = lib.monster_fight().start_fight(group);
         if (side) call(config.handlers.by_side[static_cast<size_t>(*side)].monster_battle);
     };
     if (groups::living_count(1) != 0) battle(1);

@@ -111,7 +111,7 @@ bool wave_end_step(int n) {
     for (int i = 1; i <= n; ++i) {
         // The last words of those who fell last are seen over the result;
         // they go at their time, or when the player leaves the result.
-        if (!lib()->says_last_words(i)) boxes->remove_textbox_enemy(i);
+        if (!lib()->visitor_falls().says_last_words(i)) boxes->remove_textbox_enemy(i);
         plat::remove(s.enemy[i]);
         plat::remove(s.enemy_fatality_body[i]);
         s.enemy_timer[i] = {};

@@ -88,7 +88,9 @@ void game_over(const GameOverSpec& spec, const std::shared_ptr<GameOverScreen>& 
         auto& st = gs();
         st.game_state = Phase::GameOver;
         // Nobody fights on in a level lost.
-        plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)->end_fights_at_game_over();
+        plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+            ->monster_fight()
+            .end_fights_at_game_over();
         const auto data = plat::load_module<SequenceData>(SequenceData::kModule);
         // In the level's own group, under its doors and visitors.
         Ref room = plat::new_sprite(st.screenGroup, sheet, data->orvane_room_destroyed_sequenceData);

@@ -109,10 +109,10 @@ bool free_to_meet(int v) {
 }
 
 // One of the two fell apart: the guard comes to the one left, whose room
-// becomes group 1's.
+// (or his group's, where his own is not known) becomes group 1's.
 void come_to(int v) {
     auto& s = gs();
-    const int room = s.enemy_room_pos[v].value_or(groups::room(v));
+    const int room = s.enemy_room_pos[v].value_or(groups::room(groups::group_of(v)));
     groups::regroup(room, v, 1 + static_cast<int>(kGuard.size()));
     // The one left is taken over: what it was in the midst of (its trap's
     // last talk) lets it go no more, or it would walk off without them.

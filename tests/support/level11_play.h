@@ -35,7 +35,7 @@ protected:
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(to_string(*s.enemy_killed_by[i]));
                 if (has_status(i, Status::Crazy)) seen.crazed.insert(std::to_string(i));
             }
-            if (with_magic && lib()->magic_window_open() && plat::now_ms() >= next_cast) {
+            if (with_magic && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 cast_wrath(n);
             }
@@ -81,7 +81,7 @@ private:
             if (s.enemy[i] && !is_dead(i) &&
                 (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)))
                 weakest = i;
-        const Ref& button = lib()->spell_button(1);
+        const Ref& button = lib()->player_magic().spell_button(1);
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
         tap(button);
         const Ref& v = s.enemy[weakest];

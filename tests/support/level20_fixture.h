@@ -31,7 +31,7 @@ protected:
     static double cast_wrath_on(int i) {
         auto& s = gs();
         const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                                ->spell_button(1);
+                                ->player_magic().spell_button(1);
         if (!button || !s.enemy[i] || is_dead(i) || s.magic_blood < s.magic_blood_cost[1]) return 0;
         const double before = s.magic_blood;
         const plat::Bounds b = button->bounds();

@@ -271,7 +271,7 @@ protected:
         for (int i : living_of(n))
             if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
         auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
-        const Ref& button = lib->spell_button(1);
+        const Ref& button = lib->player_magic().spell_button(1);
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return;
         tap(button);
         const Ref& v = s.enemy[weakest];

@@ -56,7 +56,7 @@ protected:
         for (int i : living(n))
             if (!weakest || s.enemy_currentHP[i].value_or(0) < s.enemy_currentHP[weakest].value_or(0)) weakest = i;
         const Ref& button = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
-                                ->spell_button(1);
+                                ->player_magic().spell_button(1);
         if (!weakest || !button || s.magic_blood < s.magic_blood_cost[1]) return 0;
         const double before = s.magic_blood;
         const plat::Bounds b = button->bounds();

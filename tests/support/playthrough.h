@@ -73,8 +73,8 @@ protected:
             for (int i = 1; i <= n; ++i)
                 if (s.enemy_killed_by[i]) seen.killed_by.insert(to_string(*s.enemy_killed_by[i]));
             for (int k = 1; k <= 3; ++k) seen.amulet_fell = seen.amulet_fell || s.amulet_bounds_cleared[k];
-            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept && lib()->magic_window_open() &&
-                plat::now_ms() >= next_cast) {
+            if (with_magic && s.magic_blood >= s.magic_blood_cost[1] + blood_kept &&
+                lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
                 next_cast = plat::now_ms() + 500;
                 spent += this->cast_wrath(n);
             }
@@ -103,12 +103,12 @@ protected:
         const int number = s.enemy_number;
         std::array<Ref, 7> last_words{};
         for (int i = 1; i <= 6; ++i)
-            if (lib()->says_last_words(i)) last_words[static_cast<size_t>(i)] = s.enemy_text[i];
+            if (lib()->visitor_falls().says_last_words(i)) last_words[static_cast<size_t>(i)] = s.enemy_text[i];
         this->record_calls();
         const double from = plat::now_ms(), end = from + ms;
         while (plat::now_ms() < end) {
             plat::step_frame();
-            const bool in_time = plat::now_ms() - from < LevelControllerSharedLibrary::kLastWordsMs;
+            const bool in_time = plat::now_ms() - from < VisitorFalls::kLastWordsMs;
             for (int i = 1; i <= 6; ++i)
                 ASSERT_TRUE(!s.enemy_text[i] || (in_time && s.enemy_text[i] == last_words[static_cast<size_t>(i)]))
                     << "a line after the end, visitor " << i << ": " << this->said(i);

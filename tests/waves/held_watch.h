@@ -140,7 +140,7 @@ private:
                 v = {o};
                 if (!o || !is_alive(i)) continue;
             }
-            const bool held = lib->held(i);
+            const bool held = lib->player_magic().held(i);
             const std::string who = "visitor " + std::to_string(i) + " at " + two_places(plat::now_ms() / 1000) + " s";
             if (held && v.held && (o->x != v.x || o->y != v.y))
                 fault_ = who + ": moved while held, from (" + two_places(v.x) + ", " + two_places(v.y) + ") to (" +

@@ -45,7 +45,8 @@ public:
     bool act(RunnerGame& g, double in_wave_ms) override {
         using Lib = LevelControllerSharedLibrary;
         if (next_ >= kills_.size() || in_wave_ms < kills_[next_].at_ms) return false;
-        if (!plat::module_loaded(Lib::kModule) || !plat::load_module<Lib>(Lib::kModule)->magic_window_open())
+        if (!plat::module_loaded(Lib::kModule) ||
+            !plat::load_module<Lib>(Lib::kModule)->player_magic().magic_window_open())
             return false;
         if (!plat::find_named("spell_button[" + std::to_string(kWrath) + "]")) {
             // The panel is put away: shown first.

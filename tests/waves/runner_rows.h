@@ -350,6 +350,13 @@ private:
     std::function<void()> after_frame_;
 };
 
+// A script's lines carried out in turn, as the runner reads them.
+inline void play(RunnerGame& g, const std::string& script) {
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) g.command(line);
+}
+
 // How a row's wave went.
 struct Played {
     std::string fault;            // what went wrong, empty if nothing did
@@ -440,7 +447,8 @@ inline Played run_wave(RunnerGame& g, const SetUp& u, double limit_ms, Watch* wa
     // attacks (the magic opens) and the blood pays for it.
     auto try_spell = [&](const Spell& sp) {
         using Lib = LevelControllerSharedLibrary;
-        if (!plat::module_loaded(Lib::kModule) || !plat::load_module<Lib>(Lib::kModule)->magic_window_open())
+        if (!plat::module_loaded(Lib::kModule) ||
+            !plat::load_module<Lib>(Lib::kModule)->player_magic().magic_window_open())
             return false;
         if (s.magic_blood < s.magic_blood_cost[sp.kind]) return false;
         const std::string button = "spell_button[" + std::to_string(sp.kind) + "]";

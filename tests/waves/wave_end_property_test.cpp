@@ -528,7 +528,6 @@ TEST_P(FightBesideAnAmulet, ConcludesInTheEntryRoom) {
     const int amulet = GetParam().object - 10;
     start_with({{GetParam().object, kEntryRoom}, {kImp, kNextDoor}});
     if (HasFatalFailure()) return;
-    using Lib = LevelControllerSharedLibrary;
     bool fought = false, was_fighting = false, broke_in_fight = false, shielded = false;
     double fight_began = 0;
     int fights = 0, blows = 0;
@@ -577,11 +576,11 @@ TEST_P(FightBesideAnAmulet, ConcludesInTheEntryRoom) {
                 if (layout::floor_of(room) != floor_at(m->y) || floor_at(o->y) != floor_at(m->y))
                     fault("visitor " + std::to_string(i) + " in room " + std::to_string(room) +
                           " hit from another floor");
-                else if (std::abs(o->x - m->x) > Lib::kMonsterReach + 1)
+                else if (std::abs(o->x - m->x) > MonsterFight::kMonsterReach + 1)
                     fault("visitor " + std::to_string(i) + " hit from " + std::to_string(int(std::abs(o->x - m->x))) +
                           " away");
                 else if (const int from = layout::room_at(floor_at(m->y), m->x);
-                         !Lib::guards(s.monster.kind, s.monster_original_room_pos.value_or(0), from))
+                         !MonsterFight::guards(s.monster.kind, s.monster_original_room_pos.value_or(0), from))
                     fault("visitor " + std::to_string(i) + " hit from room " + std::to_string(from) +
                           ", which the monster does not guard");
             }
