@@ -108,7 +108,7 @@ bool Episode::arrive(int i, const Arrival& how) {
     // sets off now ends his business here.
     if (!attacking || walking(i)) return true;
     // Stepping in, or at his post in the strike's own frame: it names him.
-    const bool late_to_his_post = to_post && plat::now_ms() > strike_began_ms;
+    const bool late_to_his_post = to_post && late_now();
     if (late_to_his_post && strikers_live()) watch_while_others_strike(shared_from_this());
     else join_strike(i);
     return true;
@@ -258,7 +258,15 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             const int v = e->visitor(b.who);
             const Anim anim = b.anim;
             return [e, v, anim](const Next& next) {
-                e->after_walk(v, [e, v, anim, next] {
+                const bool on_his_way = e->walking(v);
+                e->after_walk(v, [e, v, anim, next, on_his_way] {
+                    // Come to his post after the strike began, he steps in
+                    // no more: his arrival stands him by there, as it does
+                    // every man late to his post.
+                    if (on_his_way && e->late_now()) {
+                        if (next) next();
+                        return;
+                    }
                     // The edge on the walker's side, by its facing now.
                     Target to = [e, v] {
                         const auto [left, right] = e->span();
