@@ -67,6 +67,9 @@ struct Form {
     // Held by a Paralyze on his way: this many times at least, and again
     // until the mark has come.
     int holds = 1;
+    // The trap stands by its room's right-hand border, its far edge 5 short
+    // of it: a post 20 beyond that edge lies in the next room.
+    bool by_a_border = false;
 };
 
 struct Row {
@@ -123,6 +126,7 @@ const Form kForms[] = {
     {.form = "four as one, the second", .level = 18, .wave = 1, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
     {.form = "four as one, the second", .level = 19, .wave = 4, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
     {.form = "four as one, the second", .level = 19, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second, his post over a border", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true, .by_a_border = true},
     {.form = "joined four, the second", .level = 14, .wave = 1, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
     {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}}, .late = 2, .strikers = {1, 3, 4, 5}, .post = Post::far_out, .steps_in = true},
     {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .post = Post::far_out, .steps_in = true},
@@ -213,6 +217,10 @@ protected:
             build_trap(1, kRoom, "blood_harvest_transformed");
             (f.group == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
             s.trap_currentHP[1] = 1e7;
+            if (f.by_a_border) {
+                const plat::Bounds at = s.trap[1].image->bounds();
+                s.trap[1].image->x = layout::room_right(kRoom) - (at.xMax - at.xMin) / 2 - 5;
+            }
             const plat::Bounds b = s.trap[1].image->bounds();
             left = b.xMin;
             right = b.xMax;
@@ -408,15 +416,20 @@ TEST_P(LateToAStrike, HeDoesWhatHisFormSaysOfTheMomentHeComes) {
     if (f.post == Post::far || f.post == Post::far_out) {
         EXPECT_EQ(facing(f.late), -1) << "turned to the object";
     }
-    // Once every striker has fallen he strikes, and at an amulet his blows
-    // tell.
+    // Once every striker has fallen he strikes, stepped onto the edge from
+    // a post off it, and his blows tell (on a trap, where its room works
+    // with a heart to strike).
     kill(f.strikers);
     EXPECT_TRUE(run_until([&] { return at_work(f.late); }, 2000))
         << "every striker fallen, he still stands by: " << stand();
-    if (!f.amulet) return;
-    const double health = s.amulet_destruction_healthbar.health.value_or(0);
+    EXPECT_TRUE(late->x >= left - 1e-6 && late->x <= right + 1e-6) << "he strikes off the object: " << stand();
+    if (!f.amulet && !s.trap_heart[kRoom]) return;
+    const auto health = [&] {
+        return f.amulet ? s.amulet_destruction_healthbar.health.value_or(0) : s.trap_currentHP[1].value_or(0);
+    };
+    const double before = health();
     run_ms(3000);
-    EXPECT_LT(s.amulet_destruction_healthbar.health.value_or(0), health) << "his blows do not land: " << stand();
+    EXPECT_LT(health(), before) << "his blows do not land: " << stand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, LateToAStrike, ::testing::ValuesIn(rows()),

@@ -189,7 +189,8 @@ Beat close_in_of_the_living();
 Beat close_in_as_they_stand_leaving_the_late();
 
 // Some stand by while others strike: once the last striker has fallen,
-// they strike (standing by for ever, they would leave the object whole and
+// they strike, one at a post off the object's edge once he has stepped
+// onto it (standing by for ever, they would leave the object whole and
 // the wave without an end). One watch an episode; it ends as none stands
 // by, or with the episode.
 void watch_while_others_strike(const std::shared_ptr<Episode>& e);
@@ -218,9 +219,10 @@ void cut_episodes_short(int g);
 // his arrival then:
 enum class Late {
     // turns him where his post says and stands him: he stands by and stays
-    // so while another strikes, and strikes once none of them lives (or the
-    // object would stand whole for ever). Every form's far man but one, the
-    // one who was to step in from his post onto the edge among them.
+    // so while another strikes, and strikes once none of them lives, from
+    // the object's edge (or the object would stand whole for ever). Every
+    // form's far man but one, the second who was to step in from his post
+    // onto the edge with the others too.
     stands_by,
     // turns him and leaves him striking: group 2's follower of the
     // three-and-two waves, whose arrival stands him only when no strike is
