@@ -5,10 +5,10 @@
 // his arrival does what his form has it do: at his post he turns and stands
 // by while another strikes, and strikes once none of them lives (or the
 // object would stand whole and the wave never end); group 2's follower of
-// the three-and-two waves strikes on; one who has still to step in onto
-// the object's edge steps in and strikes; and one of the joined five who
-// was still on his way as the charge began ends at his post, turned, and
-// stands by. Each row a form, in a level that walks it: the group set off
+// the three-and-two waves strikes on; one who was to step in from his post
+// onto the object's edge with the others stands by at his post all the
+// same; and one of the joined five who was still on his way as the charge
+// began ends at his post, turned, and stands by. Each row a form, in a level that walks it: the group set off
 // at an object whose business ends quickly (an amulet after one has
 // fallen, a blood harvest met before).
 //
@@ -43,7 +43,7 @@ enum class At { close, short_of, beyond, well_beyond, by_far_edge, off_far_edge,
 // His post: the object's far edge, 20 beyond it, its near edge, 20 short of it.
 enum class Post { far, far_out, near, near_in };
 // What the late man does as he arrives after the strike.
-enum class Then { stands_by, strikes_on, steps_in_and_strikes };
+enum class Then { stands_by, strikes_on };
 // When he comes: before the mark, in its frame, or after it.
 enum class Moment { before, at, after };
 // The mark he is late to: the strike, or the charge of the joined five.
@@ -64,6 +64,12 @@ struct Form {
     Post post = Post::far;
     bool steps_in = false;  // on time, he steps in from his post onto the edge
     Mark mark = Mark::strike;
+    // Held by a Paralyze on his way: this many times at least, and again
+    // until the mark has come.
+    int holds = 1;
+    // The trap stands by its room's right-hand border, its far edge 5 short
+    // of it: a post 20 beyond that edge lies in the next room.
+    bool by_a_border = false;
 };
 
 struct Row {
@@ -109,21 +115,23 @@ const Form kForms[] = {
     {.form = "four as one", .level = 17, .wave = 4, .at = {{1, far_back}, {2, beyond}, {3, close}, {4, short_of}}, .late = 1, .strikers = {2, 3, 4}},
     {.form = "four as one", .level = 18, .wave = 1, .amulet = false, .at = {{1, far_back}, {2, beyond}, {3, close}, {4, short_of}}, .late = 1, .strikers = {2, 3, 4}},
     // The second of four, five or six, who steps in from 20 beyond the far
-    // edge once at his post: named among the strikers, he steps in and strikes.
-    {.form = "four as one, the second", .level = 10, .wave = 3, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 10, .wave = 3, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 16, .wave = 4, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 17, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 18, .wave = 1, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 18, .wave = 1, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 19, .wave = 4, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "four as one, the second", .level = 19, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined four, the second", .level = 14, .wave = 1, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}}, .late = 2, .strikers = {1, 3, 4, 5}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined six, the second", .level = 18, .wave = 3, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
+    // edge with the others: on time he steps in and strikes; late to his
+    // post (the step in set off as he walked) he stands by there, turned.
+    {.form = "four as one, the second", .level = 10, .wave = 3, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 10, .wave = 3, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 16, .wave = 4, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 17, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 18, .wave = 1, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 18, .wave = 1, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 19, .wave = 4, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 19, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second, his post over a border", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true, .by_a_border = true},
+    {.form = "joined four, the second", .level = 14, .wave = 1, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}}, .late = 2, .strikers = {1, 3, 4, 5}, .post = Post::far_out, .steps_in = true},
+    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .post = Post::far_out, .steps_in = true},
+    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .post = Post::far_out, .steps_in = true},
+    {.form = "joined six, the second", .level = 18, .wave = 3, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .post = Post::far_out, .steps_in = true},
     // The joined five at an amulet: one still on his way as the charge
     // begins is out of it, and stands by at his post.
     {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, short_of}}, .late = 2, .strikers = {1, 3, 4, 5}, .post = Post::far_out, .steps_in = true, .mark = Mark::charge},
@@ -209,6 +217,10 @@ protected:
             build_trap(1, kRoom, "blood_harvest_transformed");
             (f.group == 2 ? s.trap_triggered_group2 : s.trap_triggered)[10] = true;
             s.trap_currentHP[1] = 1e7;
+            if (f.by_a_border) {
+                const plat::Bounds at = s.trap[1].image->bounds();
+                s.trap[1].image->x = layout::room_right(kRoom) - (at.xMax - at.xMin) / 2 - 5;
+            }
             const plat::Bounds b = s.trap[1].image->bounds();
             left = b.xMin;
             right = b.xMax;
@@ -397,7 +409,7 @@ TEST_P(LateToAStrike, HeDoesWhatHisFormSaysOfTheMomentHeComes) {
     const bool on_time = r.moment != Moment::after;
     if (on_time || f.then != Then::stands_by) {
         EXPECT_TRUE(at_work(f.late)) << stand();
-        const bool stepped_in = f.steps_in && (on_time || f.then == Then::steps_in_and_strikes);
+        const bool stepped_in = f.steps_in && on_time;
         EXPECT_NEAR(late->x, stepped_in ? edge : post, 1e-6) << (stepped_in ? "stepped in" : "at his post");
         return;
     }
@@ -406,15 +418,20 @@ TEST_P(LateToAStrike, HeDoesWhatHisFormSaysOfTheMomentHeComes) {
     if (f.post == Post::far || f.post == Post::far_out) {
         EXPECT_EQ(facing(f.late), -1) << "turned to the object";
     }
-    // Once every striker has fallen he strikes, and at an amulet his blows
-    // tell.
+    // Once every striker has fallen he strikes, stepped onto the edge from
+    // a post off it, and his blows tell (on a trap, where its room works
+    // with a heart to strike).
     kill(f.strikers);
     EXPECT_TRUE(run_until([&] { return at_work(f.late); }, 2000))
         << "every striker fallen, he still stands by: " << stand();
-    if (!f.amulet) return;
-    const double health = s.amulet_destruction_healthbar.health.value_or(0);
+    EXPECT_TRUE(late->x >= left - 1e-6 && late->x <= right + 1e-6) << "he strikes off the object: " << stand();
+    if (!f.amulet && !s.trap_heart[kRoom]) return;
+    const auto health = [&] {
+        return f.amulet ? s.amulet_destruction_healthbar.health.value_or(0) : s.trap_currentHP[1].value_or(0);
+    };
+    const double before = health();
     run_ms(3000);
-    EXPECT_LT(s.amulet_destruction_healthbar.health.value_or(0), health) << "his blows do not land: " << stand();
+    EXPECT_LT(health(), before) << "his blows do not land: " << stand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, LateToAStrike, ::testing::ValuesIn(rows()),
@@ -541,8 +558,11 @@ const Form kHeld[] = {
     {.form = "two soldiers", .level = 15, .wave = 3, .at = {{1, mid}, {2, short_of}}, .late = 1, .strikers = {2}},
     {.form = "three and three, group 1, 2 fallen", .level = 18, .wave = 3, .group = 1, .split = true, .dead = {2}, .at = {{1, mid}, {3, short_of}}, .late = 1, .strikers = {3}},
     {.form = "four as one", .level = 18, .wave = 1, .amulet = false, .at = {{1, off_far_edge}, {2, beyond}, {3, close}, {4, short_of}}, .late = 1, .strikers = {2, 3, 4}},
-    {.form = "four as one, the second", .level = 18, .wave = 1, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
-    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .then = Then::steps_in_and_strikes, .post = Post::far_out, .steps_in = true},
+    {.form = "four as one, the second", .level = 18, .wave = 1, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true},
+    // Held twice, he comes to his post after the strike began: he turns
+    // and stands by there, and steps in no more.
+    {.form = "four as one, the second, held twice", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}}, .late = 2, .strikers = {1, 3, 4}, .post = Post::far_out, .steps_in = true, .holds = 2},
+    {.form = "joined six, the second", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {1, 3, 4, 5, 6}, .post = Post::far_out, .steps_in = true},
     {.form = "joined five, the second", .level = 15, .wave = 2, .joined = true, .at = {{1, by_far_edge}, {2, well_beyond}, {3, close}, {4, short_of}, {5, short_of}}, .late = 2, .strikers = {1, 3, 4, 5}, .post = Post::far_out, .steps_in = true, .mark = Mark::charge},
 };
 // clang-format on
@@ -577,16 +597,20 @@ TEST_P(MadeLateByAParalyze, HeWalksOnShownStrikingAndDoesWhatHisFormSays) {
     ASSERT_TRUE(run_until([&] { return plat::being_moved(late) && late->sequence() == "walk"; }, 3000)) << stand();
     frames_ = 0;
     ASSERT_NO_FATAL_FAILURE(paralyze(f.late));
-    // Held on until the mark has come.
+    int holds = 1;
+    // Held on until the mark has come, and as often as the row has him held.
     ASSERT_TRUE(frames_until(
         [&] {
             watch_marks(f);
-            if (mark(f) < 0 && !held(f.late)) paralyze(f.late);
-            return mark(f) >= 0 && strike_ >= 0;
+            if (!held(f.late) && (mark(f) < 0 || holds < f.holds)) {
+                paralyze(f.late);
+                ++holds;
+            }
+            return mark(f) >= 0 && strike_ >= 0 && holds >= f.holds;
         },
         30 * 30))
         << "no strike: " << stand();
-    const double post = post_x(f.post, left, right), edge = edge_x(f.post, left, right);
+    const double post = post_x(f.post, left, right);
     ASSERT_GT(std::abs(late->x - post), 1) << "at his post already: " << stand();
     ASSERT_TRUE(frames_until([&] { return !held(f.late); }, 10 * 30));
     int shown = 0;
@@ -603,14 +627,13 @@ TEST_P(MadeLateByAParalyze, HeWalksOnShownStrikingAndDoesWhatHisFormSays) {
     frames_until([&] { return !plat::being_moved(late); }, 10 * 30);
     frames_until([] { return false; }, 45);
     EXPECT_TRUE(std::all_of(f.strikers.begin(), f.strikers.end(), at_work)) << stand();
-    if (f.then == Then::steps_in_and_strikes) {
-        EXPECT_TRUE(at_work(f.late)) << stand();
-        EXPECT_NEAR(late->x, edge, 1e-6) << "stepped in: " << stand();
-        return;
-    }
     EXPECT_EQ(late->sequence(), "standby") << "late, he stands by: " << stand();
     EXPECT_NEAR(late->x, post, 1e-6) << "at his post: " << stand();
     EXPECT_EQ(facing(f.late), -1) << "turned to the object";
+    // Once every striker has fallen he strikes.
+    kill(f.strikers);
+    EXPECT_TRUE(run_until([&] { return at_work(f.late); }, 2000))
+        << "every striker fallen, he still stands by: " << stand();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MadeLateByAParalyze, ::testing::ValuesIn(kHeld),

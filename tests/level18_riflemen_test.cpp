@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
 // At a blood harvest the first sight is said (by the lowest for a group,
 // wrapped; by a lone survivor on one line), then the door shuts and they
 // strike, a group with its room working, a lone survivor without; later
-// harvests go at once and silently: the four's far man, still crossing as
-// the strike comes at the last one's arrival, turns and stands by.
+// harvests go at once and silently: the four's far men, still crossing as
+// the strike comes at the last one's arrival, turn and stand by (the second
+// steps in no more).
 namespace at_a_blood_harvest_by_who_lives_and_whether_one_was_met {
 
 struct Case {
@@ -119,7 +120,7 @@ struct Case {
     Who stands_by = {};
 };
 const Case cases[] = {{{}, false, kW1.joined_harvest.say.text, 3500, 1},
-                      {{}, true, nullptr, 0, 1, {1}},
+                      {{}, true, nullptr, 0, 1, {1, 2}},
                       {{1, 2}, false, kW1.joined_harvest.say.text, 3500, 1},
                       {{1, 2, 4}, false, kW1.joined_harvest_lone.say.text, 3500, 0},
                       {{1, 2, 4}, true, nullptr, 0, 0}};

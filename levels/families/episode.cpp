@@ -108,7 +108,7 @@ bool Episode::arrive(int i, const Arrival& how) {
     // sets off now ends his business here.
     if (!attacking || walking(i)) return true;
     // Stepping in, or at his post in the strike's own frame: it names him.
-    const bool late_to_his_post = to_post && plat::now_ms() > strike_began_ms;
+    const bool late_to_his_post = to_post && late_now();
     if (late_to_his_post && strikers_live()) watch_while_others_strike(shared_from_this());
     else join_strike(i);
     return true;
@@ -162,6 +162,26 @@ std::vector<int> standing_by(const Episode& e, const std::vector<int>& strikers)
     return out;
 }
 
+// One who stood by takes the strike up: where his post is off the object's
+// edge (beyond its far edge or short of its near one) he steps onto the
+// edge first. Struck from there, his blows would not reach it, and from
+// a post over a room's border not even its room.
+void take_the_strike_up(const std::shared_ptr<Episode>& e, int v) {
+    const auto [left, right] = e->span();
+    const double x = gs().enemy[v]->x;
+    if (x >= left && x <= right) {
+        e->join_strike(v);
+        return;
+    }
+    const script::Target to = [e, v] {
+        const auto [l, r] = e->span();
+        return near_edge(l, r, facing(v));
+    };
+    Episode::WalkHold hold = e->walk_started(v);
+    script::run({script::walk(v, to, {.anim = script::Anim::walk, .arrive = script::Arrive::in_his_walk}),
+                 script::act([e, v, hold] { e->arrive(v, {.walk = Arrival::Walk::step_in}); })});
+}
+
 // Looked at each frame while some stand by: once the last striker has
 // fallen, they strike. The object's fall or a take-over ends the watch.
 void watch_the_strikers(const std::shared_ptr<Episode>& e) {
@@ -177,7 +197,7 @@ void watch_the_strikers(const std::shared_ptr<Episode>& e) {
         }
         // A blow already begun goes on.
         for (int v : by)
-            if (!poses().shows(v, Seq::Attack)) e->join_strike(v);
+            if (!poses().shows(v, Seq::Attack)) take_the_strike_up(e, v);
         e->watched = false;
     });
 }
@@ -258,7 +278,15 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
             const int v = e->visitor(b.who);
             const Anim anim = b.anim;
             return [e, v, anim](const Next& next) {
-                e->after_walk(v, [e, v, anim, next] {
+                const bool on_his_way = e->walking(v);
+                e->after_walk(v, [e, v, anim, next, on_his_way] {
+                    // Come to his post after the strike began, he steps in
+                    // no more: his arrival stands him by there, as it does
+                    // every man late to his post.
+                    if (on_his_way && e->late_now()) {
+                        if (next) next();
+                        return;
+                    }
                     // The edge on the walker's side, by its facing now.
                     Target to = [e, v] {
                         const auto [left, right] = e->span();

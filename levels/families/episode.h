@@ -170,7 +170,9 @@ inline Beat own(OwnStep step) {
 Chain concat(std::initializer_list<Chain> parts);
 // The close-in of k members placed at the object: those standing off its
 // edges step up to them together, and the last to arrive goes on. One of
-// them fallen by the time it begins steps in no more.
+// them fallen by the time it begins steps in no more. One still on his way
+// to his post steps in once there, unless the strike has begun by then:
+// late, he stands by at his post (Late::stands_by).
 Chain close_in(int k);
 // The same, chosen as it begins by how many of group 1 live then: whoever
 // died since the placement is out of it, and the rest strike all the same.
@@ -187,7 +189,8 @@ Beat close_in_of_the_living();
 Beat close_in_as_they_stand_leaving_the_late();
 
 // Some stand by while others strike: once the last striker has fallen,
-// they strike (standing by for ever, they would leave the object whole and
+// they strike, one at a post off the object's edge once he has stepped
+// onto it (standing by for ever, they would leave the object whole and
 // the wave without an end). One watch an episode; it ends as none stands
 // by, or with the episode.
 void watch_while_others_strike(const std::shared_ptr<Episode>& e);
@@ -216,8 +219,10 @@ void cut_episodes_short(int g);
 // his arrival then:
 enum class Late {
     // turns him where his post says and stands him: he stands by and stays
-    // so while another strikes, and strikes once none of them lives (or the
-    // object would stand whole for ever). Every form's far man but one.
+    // so while another strikes, and strikes once none of them lives, from
+    // the object's edge (or the object would stand whole for ever). Every
+    // form's far man but one, the second who was to step in from his post
+    // onto the edge with the others too.
     stands_by,
     // turns him and leaves him striking: group 2's follower of the
     // three-and-two waves, whose arrival stands him only when no strike is
@@ -263,10 +268,15 @@ struct Episode : std::enable_shared_from_this<Episode> {
     // at the object, its turn, its pose and what the strike makes of it, by
     // the moment he comes. To his post: he turns where it says and stands;
     // come after the strike began (not in its own frame) he does as `late`
-    // says, unless a step in of his sets off now. Stepping in: he stays in
-    // his walk, and the strike, begun before him, names him: he strikes.
-    // False once the episode is cut short (nothing follows).
+    // says, and a step in of his that waited for his walk sets off no more.
+    // On time, a step in of his that sets off now takes his business on.
+    // Stepping in: he stays in his walk, and the strike, begun before him,
+    // names him: he strikes. False once the episode is cut short (nothing
+    // follows).
     bool arrive(int i, const Arrival& how);
+    // The strike began before this frame: one who comes to his post now is
+    // late to it.
+    bool late_now() const { return attacking && plat::now_ms() > strike_began_ms; }
 
     int visitor(int role) const;
     // Timers of role r's slot (0: the lead's, -1: nowhere) as a visitor slot.
