@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The corpus: runner scripts over every level and wave, and what they printed.
 
-  scripts/corpus.py make   [--binary B]       writes the scripts from the templates below
-  scripts/corpus.py record [--binary B] [L..] runs them and keeps what they print
-  scripts/corpus.py check  [--binary B] [L..] runs them and compares byte for byte
+  scripts/corpus.py make   [--binary B] [L..] [--wave K]  writes the scripts from the templates below
+  scripts/corpus.py record [--binary B] [L..]            runs them and keeps what they print
+  scripts/corpus.py check  [--binary B] [L..]            runs them and compares byte for byte
+
+With no levels, every level's; `make` with `--wave K` writes that wave's alone. `record` keeps no run that did
+not end with status 0: a script that stops short would else be checked against its own failure.
 
 A change that moves code around keeps every output as it is; a change of behaviour records the corpus again and
 says why. The scripts are made once from the templates: a tap on an object a level does not show at that moment
@@ -175,8 +178,8 @@ def run(castle, args, script_path):
 def make(args):
     os.makedirs(CORPUS, exist_ok=True)
     castle = binary(args)
-    for level in LEVELS:
-        for wave in WAVES:
+    for level in args.levels or LEVELS:
+        for wave in [args.wave] if args.wave else WAVES:
             for kind, template in TEMPLATES.items():
                 run_args = ["--level", str(level), "--wave", str(wave), "--seed", str(SEED[kind]),
                             "--progress", PROGRESS]
@@ -204,11 +207,18 @@ def scripts(levels):
 
 
 def record(args):
+    stopped = 0
     for path in scripts(args.levels):
         status, out = run(binary(args), header_args(path), path)
+        if status != 0:
+            stopped += 1
+            last = out.decode(errors="replace").strip().splitlines()[-1:] or ["no output"]
+            print(f"{os.path.relpath(path, ROOT)}: not recorded, it ended with status {status}: {last[0][:300]}")
+            continue
         with gzip.GzipFile(path[:-4] + ".out.gz", "wb", mtime=0) as f:
             f.write(b"status %d\n" % status + out)
         print(path)
+    return 1 if stopped else 0
 
 
 def check(args):
@@ -239,11 +249,17 @@ def main():
     ap.add_argument("command", choices=["make", "record", "check"])
     ap.add_argument("levels", nargs="*", type=int)
     ap.add_argument("--binary")
+    ap.add_argument("--wave", type=int, choices=WAVES)
     args = ap.parse_intermixed_args()
+    unknown = sorted(set(args.levels) - set(LEVELS))
+    if unknown:
+        ap.error(f"no such level in the corpus: {', '.join(map(str, unknown))} (levels {', '.join(map(str, LEVELS))})")
+    if args.wave and args.command != "make":
+        ap.error("--wave goes with make")
     if args.command == "make":
         make(args)
     elif args.command == "record":
-        record(args)
+        sys.exit(record(args))
     else:
         sys.exit(check(args))
 
