@@ -87,9 +87,7 @@ std::shared_ptr<BuildMenuCreator> RoomselectorCheck::menu() {
     return menu_;
 }
 
-bool RoomselectorCheck::room_takes_amulet(int room) const {
-    return castle_room(room) && !gs().room_container[room];
-}
+bool RoomselectorCheck::room_takes_amulet(int room) const { return held_in(room) == Taken::nothing; }
 
 bool RoomselectorCheck::room_takes_trap(int room) const { return taken_for_trap(room) == Taken::nothing; }
 
@@ -111,7 +109,8 @@ bool RoomselectorCheck::room_tapped(int room) {
 }
 
 bool RoomselectorCheck::place_amulet(int kind, int room) {
-    if (!room_takes_amulet(room) || amulet[kind]) return false;
+    if (amulet[kind]) return false;
+    if (const Taken t = held_in(room); t != Taken::nothing) return refuse(words(t));
     auto& s = gs();
     const std::string image = "assets/graphics/gameplay/amulet_" + to_string(amulet_of_number(kind)) + ".png";
     Ref a = plat::new_image(s.screenGroup, image, 45, 60);
