@@ -66,11 +66,9 @@ Taken taken_for_trap(int room) {
     return t == Taken::nothing && gs().room_container_monster == room ? Taken::monster : t;
 }
 
-// An amulet's room takes the monster: the visitors it draws meet it there.
-Taken taken_for_monster(int room) {
-    const Taken t = held_in(room);
-    return t == Taken::amulet ? Taken::nothing : t;
-}
+// The monster in an amulet's room would stand over the amulet and its bar:
+// a room holds one thing, whatever the thing is.
+Taken taken_for_monster(int room) { return held_in(room); }
 
 // The bars and the amulet hits below reach the placed amulets through this.
 [[maybe_unused]] const bool registered = [] {

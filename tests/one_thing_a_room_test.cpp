@@ -1,8 +1,9 @@
-// A room holds one thing: an amulet is not hung where another hangs, a trap
-// is not built where an amulet or the monster stands, nor the monster
-// summoned into a trap's room, and the lord's room takes nothing. A room
-// that refuses says why in the help strip until the next tap, the way on
-// beside it, and nothing is placed or paid. Played by taps in level 1's amulet phase and build phases:
+// A room holds one thing: an amulet, a trap or the monster. An amulet is
+// not hung where another hangs, a trap is not built where an amulet or the
+// monster stands, nor the monster summoned into an amulet's or a trap's
+// room, and the lord's room takes nothing. A room that refuses says why in
+// the help strip until the next tap, the way on beside it, and nothing is
+// placed or paid. Played by taps in level 1's amulet phase and build phases:
 // the first, one after a wave, after a recycle, and in the upgraded castle.
 #include <string>
 
@@ -163,6 +164,8 @@ const RefusalRow kRefusals[] = {
     {"TrapMovedIntoAnAmuletsRoom", Placing::trap, kDestructionRoom, true, kHoldsAnAmulet},
     {"TrapInATrapsRoom", Placing::trap, kTrapRoom, false, kHoldsATrap},
     {"TrapInTheLordsRoom", Placing::trap, 20, false, kTheLords},
+    {"MonsterInAnAmuletsRoom", Placing::monster, kDestructionRoom, false, kHoldsAnAmulet},
+    {"MonsterMovedIntoAnAmuletsRoom", Placing::monster, kDestructionRoom, true, kHoldsAnAmulet},
     {"MonsterInATrapsRoom", Placing::monster, kTrapRoom, false, kHoldsATrap},
     {"MonsterMovedIntoATrapsRoom", Placing::monster, kTrapRoom, true, kHoldsATrap},
     {"MonsterInTheLordsRoom", Placing::monster, 20, false, kTheLords},
@@ -170,15 +173,6 @@ const RefusalRow kRefusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The monster may stand by an amulet: the visitors it draws meet it there.
-TEST_F(OneThingARoom, AnAmuletsRoomTakesTheMonster) {
-    enter_and_place_amulets(kDestructionRoom, 8, 14);
-    start_summon();
-    tap_room(kDestructionRoom);
-    EXPECT_EQ(gs().room_container_monster, kDestructionRoom);
-    EXPECT_TRUE(menu()->summon_next_button);
-}
 
 // After a wave the trap and the monster still keep their rooms from each
 // other.
@@ -203,6 +197,8 @@ TEST_F(OneThingARoom, LaterBuildPhasesKeepToIt) {
     const Kept before = kept();
     tap_room(kTrapRoom);
     EXPECT_EQ(help(), "That room holds a trap. Tap another room, or press BACK to cancel.");
+    tap_room(kDestructionRoom);
+    EXPECT_EQ(help(), "That room holds an amulet. Tap another room, or press BACK to cancel.");
     EXPECT_TRUE(kept() == before);
     tap_room(kMonsterRoom);
     tap(menu()->summon_next_button);

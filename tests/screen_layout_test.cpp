@@ -454,11 +454,19 @@ const std::vector<ScreenCase> kScreens = {
          }
          Screens::tap(t.menu()->amulet_next_button);
          t.build(1, 16);
+         ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
+         ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
+     }},
+    // An amulet's room takes no monster: the monster beside the panel has a
+    // room of its own.
+    {"MonsterBesideTheEyesPanel",
+     [](Screens& t) {
+         t.build_phase();
+         t.build(1, 16);
          Screens::tap(t.menu()->summon_button_closed_look());
          Screens::tap(t.menu()->monster_card(1, 1));
          Screens::tap(t.menu()->action_button(1));
          Screens::tap_room_free(11);
-         ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
          ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
          ASSERT_EQ(gs().room_container_monster, 11);
      }},
