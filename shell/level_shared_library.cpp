@@ -697,25 +697,36 @@ void LevelSharedLibrary::refresh_help_text() {
     if (!help_text_) return;
     const auto& s = gs();
     const Phase st = s.game_state;
+    // A room that cannot take what is placed says why, until the next tap,
+    // and the way on stays beside it, shortened to fit the strip.
+    const std::string_view why = rooms_->refusal();
+    const bool refused = !why.empty();
     std::string line;
     if (st == Phase::AmuletPlacement) line = "Choose an amulet, then tap a room to place it.";
     else if (st == Phase::AmuletPlaced)
         line = rooms_->amulet[1] && rooms_->amulet[2] && rooms_->amulet[3] ? "All amulets stand. Press NEXT."
                                                                            : "Choose the next amulet.";
-    else if (amulet_phase(st)) line = "Tap a room to place the amulet.";
+    else if (amulet_phase(st))
+        line = refused ? "Tap another room to place the amulet." : "Tap a room to place the amulet.";
     else if (st == Phase::TrapAndSummonPlacement)
         line = wave_code_ready(level_number, gs().wave_number + 1)
                    ? "Build traps and summon a monster, then start the wave."
                    : "Build traps and summon a monster. The next visitors are not on their way yet.";
     // In the words of the placement's buttons.
-    else if (monster_being_placed(st))
-        line = s.monster.sprite ? "Press NEXT to summon the monster, BACK to cancel, or tap another room to move it."
-                                : "Tap a room to summon the monster there, or press BACK to cancel.";
-    else if (placement_phase(st))
-        line = s.trap_dummy.preview ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
-                                    : "Tap a room to set the trap there, or press BACK to cancel.";
-    // A room that cannot take what is placed says why, until the next tap.
-    if (const std::string_view why = rooms_->refusal(); !why.empty()) line = why;
+    else if (placement_phase(st)) {
+        const bool monster = monster_being_placed(st) != 0;
+        const bool pending = monster ? bool(s.monster.sprite) : bool(s.trap_dummy.preview);
+        if (refused)
+            line = pending ? "Press NEXT, BACK to cancel, or tap another room."
+                           : "Tap another room, or press BACK to cancel.";
+        else if (monster)
+            line = pending ? "Press NEXT to summon the monster, BACK to cancel, or tap another room to move it."
+                           : "Tap a room to summon the monster there, or press BACK to cancel.";
+        else
+            line = pending ? "Press NEXT to build the trap, BACK to cancel, or tap another room to move it."
+                           : "Tap a room to set the trap there, or press BACK to cancel.";
+    }
+    if (refused) line = std::string(why) + " " + line;
     // The trap dialog's question takes the line's place at the foot of the
     // screen; an open list covers it.
     if (s.confirmation_window || (menu_->list_window() && menu_->list_window()->visible)) line.clear();

@@ -66,11 +66,9 @@ Taken taken_for_trap(int room) {
     return t == Taken::nothing && gs().room_container_monster == room ? Taken::monster : t;
 }
 
-// An amulet's room takes the monster: the visitors it draws meet it there.
-Taken taken_for_monster(int room) {
-    const Taken t = held_in(room);
-    return t == Taken::amulet ? Taken::nothing : t;
-}
+// The monster in an amulet's room would stand over the amulet and its bar:
+// a room holds one thing, whatever the thing is.
+Taken taken_for_monster(int room) { return held_in(room); }
 
 // The bars and the amulet hits below reach the placed amulets through this.
 [[maybe_unused]] const bool registered = [] {
@@ -87,9 +85,7 @@ std::shared_ptr<BuildMenuCreator> RoomselectorCheck::menu() {
     return menu_;
 }
 
-bool RoomselectorCheck::room_takes_amulet(int room) const {
-    return castle_room(room) && !gs().room_container[room];
-}
+bool RoomselectorCheck::room_takes_amulet(int room) const { return held_in(room) == Taken::nothing; }
 
 bool RoomselectorCheck::room_takes_trap(int room) const { return taken_for_trap(room) == Taken::nothing; }
 
@@ -111,7 +107,8 @@ bool RoomselectorCheck::room_tapped(int room) {
 }
 
 bool RoomselectorCheck::place_amulet(int kind, int room) {
-    if (!room_takes_amulet(room) || amulet[kind]) return false;
+    if (amulet[kind]) return false;
+    if (const Taken t = held_in(room); t != Taken::nothing) return refuse(words(t));
     auto& s = gs();
     const std::string image = "assets/graphics/gameplay/amulet_" + to_string(amulet_of_number(kind)) + ".png";
     Ref a = plat::new_image(s.screenGroup, image, 45, 60);

@@ -30,10 +30,11 @@ public:
     bool room_takes_trap(int room) const;
     bool room_takes_monster(int room) const;
 
-    // Why the last room tapped could not take the pending trap or monster,
-    // in the help strip's words; empty once another tap has come, or the
-    // placement has ended. Asked every frame by the help strip, and most
-    // frames none stands: told at the cost of a look at the phase.
+    // Why the last room tapped could not take the amulet, or the pending
+    // trap or monster, in the help strip's words; empty once another tap
+    // has come, or the placement has ended. Asked every frame by the help
+    // strip, and most frames none stands: told at the cost of a look at the
+    // phase.
     std::string_view refusal() const {
         const bool stands =
             !refusal_.empty() && gs().game_state == refused_in_ && refused_tap_ == plat::taps_delivered();

@@ -454,11 +454,19 @@ const std::vector<ScreenCase> kScreens = {
          }
          Screens::tap(t.menu()->amulet_next_button);
          t.build(1, 16);
+         ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
+         ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
+     }},
+    // An amulet's room takes no monster: the monster beside the panel has a
+    // room of its own.
+    {"MonsterBesideTheEyesPanel",
+     [](Screens& t) {
+         t.build_phase();
+         t.build(1, 16);
          Screens::tap(t.menu()->summon_button_closed_look());
          Screens::tap(t.menu()->monster_card(1, 1));
          Screens::tap(t.menu()->action_button(1));
          Screens::tap_room_free(11);
-         ASSERT_EQ(gs().room_container[11], Amulet::Destruction);
          ASSERT_EQ(gs().room_container[16], TrapKind::GasRoom);
          ASSERT_EQ(gs().room_container_monster, 11);
      }},
@@ -757,13 +765,16 @@ class RoomsUnderControls : public ScreenMoves {
 public:
     // The screen of the row: the amulet phase with an amulet chosen, a trap
     // or monster waiting for its room, or one put into room 2 and waiting
-    // for its confirm.
+    // for its confirm; "_refused", then tapped into the lord's room.
     void reach(std::string screen) {
         // The upgraded castle's fifth floor reaches up to the top strip.
         if (screen.starts_with("upgraded_")) {
             gs().castle_size_upgraded = true;
             screen = screen.substr(9);
         }
+        const std::string refusal = "_refused";
+        const bool refused = screen.ends_with(refusal);
+        if (refused) screen.resize(screen.size() - refusal.size());
         if (screen == "amulet") {
             level_entered();
             tap(menu()->amulet_destruction[2]);
@@ -775,6 +786,10 @@ public:
             tap(menu()->action_button(1));
         }
         if (screen.ends_with("in_room_2")) tap_room_free(2);
+        if (refused) {
+            tap_room_free(screen::lord_room(gs().castle_size_upgraded));
+            ASSERT_EQ(placer()->refusal(), "The lord's room is his alone.");
+        }
     }
     // Rooms with a tap target drawn over part of their tap area.
     std::set<int> covered_rooms() {
@@ -1068,7 +1083,9 @@ TEST_P(TheHelpLineNamesThePlacementButtons, Case) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    RoomsUnderControls, TheHelpLineNamesThePlacementButtons, ::testing::Values("trap", "trap_in_room_2", "monster_in_room_2"),
+    RoomsUnderControls, TheHelpLineNamesThePlacementButtons,
+    ::testing::Values("trap", "trap_in_room_2", "monster_in_room_2", "trap_refused", "trap_in_room_2_refused",
+                      "monster_refused", "monster_in_room_2_refused"),
     [](const ::testing::TestParamInfo<const char*>& info) {
         const char* screen = info.param;
         return row_name(info, case_name(screen));

@@ -38,10 +38,11 @@ const Case kCases[] = {
      10},
     // Level 1 wave 4: the rangda's start stops the three on their way,
     // and stands the two who follow; the first keeps his walk, as his form
-    // has it.
+    // has it. (The madness amulet beside the rangda's room: a room holds
+    // one thing.)
     {"stopped_by_the_monsters_start",
      {1, 4, 15, "stopped_by_the_monsters_start", "tests/waves/rich_progress.json"},
-     "frames 5;tap amulet_button[2];frames 2;tap room[18];frames 2;tap amulet_button[3];frames 2;tap room[6];"
+     "frames 5;tap amulet_button[2];frames 2;tap room[18];frames 2;tap amulet_button[3];frames 2;tap room[7];"
      "frames 2;tap amulet_button[1];frames 2;tap room[1];frames 2;tap amulet_next_button;frames 10;"
      "tap build_button;frames 2;tap trap_card[5];frames 2;tap place_button;frames 2;tap room[13];frames 2;"
      "tap confirm_button;frames 2;tap build_button;frames 2;tap trap_card[4];frames 2;tap place_button;frames 2;"

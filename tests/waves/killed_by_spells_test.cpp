@@ -235,11 +235,12 @@ const Found kFound[] = {
     // The last of a step killed while the others' walks still wait to set
     // off, turned the way of their strike at the amulet: the group's next
     // step sent them off the other way from their leader, and the wave
-    // stood.
+    // stood. (Found with the rangda in the amulet's room, which takes no
+    // monster now: from room 8 above it comes down to the same fight.)
     {.name = "the_last_of_a_step_before_the_others_set_off", .level = 16, .wave = 4, .seed = 29,
      .set_up = {.amulets = {{Amulet::Destruction, 1}, {Amulet::Madness, 3}, {Amulet::Prosperity, 15}},
                 .traps = {{TrapKind::CrazyGasRoom, 14}},
-                .monster = {{MonsterKind::Rangda, 3}},
+                .monster = {{MonsterKind::Rangda, 8}},
                 .skip_at_ms = 2638},
      .kills = {{.at_ms = 17789, .visitor = 4}}},
     // A guard killed on his way in below the entry, before his climb: the
@@ -269,11 +270,13 @@ const Found kFound[] = {
                 .traps = {{TrapKind::CrazyGasRoom, 3}, {TrapKind::GearOfDeath, 9}},
                 .monster = {{MonsterKind::Rangda, 16}}},
      .kills = {{.at_ms = 32406, .whom = 9951335270309731024u}, {.at_ms = 148585, .whom = 15405244986835841751u}}},
-    // Killed before the intro hands the group over: its facing.
+    // Killed before the intro hands the group over: its facing. (Found
+    // with the horseman in an amulet's room, which takes no monster now: in
+    // room 10 beside it both kills come as they did.)
     {.name = "before_the_intro_hands_the_group_over", .level = 20, .wave = 4, .seed = 94,
      .set_up = {.amulets = {{Amulet::Prosperity, 12}, {Amulet::Madness, 11}, {Amulet::Destruction, 9}},
                 .traps = {{TrapKind::CrazyGasRoom, 13}, {TrapKind::DeathByWater, 19}, {TrapKind::GearOfDeath, 4}},
-                .monster = {{MonsterKind::Headless, 9}},
+                .monster = {{MonsterKind::Headless, 10}},
                 .skip_at_ms = 3890},
      .kills = {{.at_ms = 6457, .visitor = 1}, {.at_ms = 42689, .visitor = 4}}},
     // The pair of the three and two at a harvest, the second still outside

@@ -220,7 +220,9 @@ void PrintTo(const FoundInTheStorm& f, std::ostream* os) { *os << f.name; }
 
 const FoundInTheStorm kFoundInTheStorm[] = {
     // Held as an amulet's lure sent him to his post; the lure was over
-    // when he reached it, and nothing stood him there.
+    // when he reached it, and nothing stood him there. (Its row has drawn
+    // another set-up since an amulet's room took no monster, and the scene
+    // was not found again.)
     {"a_walk_to_a_post_whose_lure_is_over", 12, 3, 20},
     // A cast under way as his group's next step began: its end gave back
     // the walk to one waiting out his new walk's delay.
@@ -236,7 +238,10 @@ const FoundInTheStorm kFoundInTheStorm[] = {
     // The groups joined as the monster met them: group 2's first kept the
     // walk he had as it met his group, as group 1's first does.
     {"group_2s_first_in_the_joined_battle_level17_wave1", 17, 1, 1133},
-    {"group_2s_first_in_the_joined_battle_level18_wave3", 18, 3, 1559},
+    // (Found again where an amulet's room takes no monster: level 18's in
+    // row 4318, not row 1559; level 20's, not in rows 1 to 28000, stays in
+    // the row it was found in, which draws another set-up now.)
+    {"group_2s_first_in_the_joined_battle_level18_wave3", 18, 3, 4318},
     {"group_2s_first_in_the_joined_battle_level20_wave1", 20, 1, 1993},
 };
 
@@ -261,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, WalkingPoseInTheStorm, ::testing::ValuesIn(kFoun
 const FoundInTheStorm kPassedWhileHeldInTheStorm[] = {
     // Walked on from an amulet while held, the last of them nearer his turn.
     {"level12_pair_walked_on_while_held", 12, 2, 1439},
-    {"level19_pair", 19, 2, 166},
+    {"level19_pair", 19, 2, 293},  // found again, where an amulet's room takes no monster (row 166 before)
     {"level19_pair_the_leader_falls", 19, 2, 1595},
     {"level19_four", 19, 4, 1449},
 };
@@ -345,8 +350,10 @@ const Found kFound[] = {
     // and falls; a cast under way as the fight ended gave its caster back
     // to striking, at the amulet, all through the talk after the fight.
     // The amulet broke, both were let go twice, and stood "Calm" in room 4.
+    // (Found with the prosperity amulet in the horseman's room, which holds
+    // one thing now: in room 6 the pair's first minute is as it was.)
     {.name = "pair_after_the_horsemans_fight_at_the_entry", .level = 10, .wave = 1, .seed = 165839,
-     .set_up = {.amulets = {{Amulet::Destruction, 7}, {Amulet::Madness, 3}, {Amulet::Prosperity, 5}},
+     .set_up = {.amulets = {{Amulet::Destruction, 7}, {Amulet::Madness, 3}, {Amulet::Prosperity, 6}},
                 .monster = {{MonsterKind::Headless, 5}},
                 .skip_at_ms = 1500}},
     // Group 2's crazed soldier, its gas room spent, kept its crazed walk

@@ -229,9 +229,9 @@ inline void draw_traps(Draws& d, std::vector<int>& free, double& gold, size_t tr
 }
 
 // A monster of a kind the blood and the skulls pay for, in a room drawn
-// that takes it: any but a trap's, standing or in the set-up (drawn again
-// where it holds one, so that a set-up that met no trap is drawn as it
-// always was).
+// that takes it: any but an amulet's or a trap's, standing or in the set-up
+// (drawn again where it holds one, so that a set-up that met neither is
+// drawn as it always was).
 inline void draw_monster(Draws& d, SetUp& out) {
     const auto& s = gs();
     std::vector<int> kinds;
@@ -239,13 +239,13 @@ inline void draw_monster(Draws& d, SetUp& out) {
         if (monster_blood_price(k) <= s.magic_blood && s.monster_skull_cost[k] <= s.skull) kinds.push_back(k);
     if (!kinds.empty()) {
         const int k = d.pick(kinds);
-        const auto holds_trap = [&out](int room) {
-            const auto& held = gs().room_container[room];
-            return (held && held->trap()) ||
+        const auto holds_one = [&out](int room) {
+            return gs().room_container[room] ||
+                   std::ranges::any_of(out.amulets, [room](const auto& a) { return a.room == room; }) ||
                    std::ranges::any_of(out.traps, [room](const auto& t) { return t.room == room; });
         };
         int room = d.pick(castle_rooms());
-        while (holds_trap(room)) room = d.pick(castle_rooms());
+        while (holds_one(room)) room = d.pick(castle_rooms());
         out.monster = {{monster_of_number(k), room}};
     }
 }
