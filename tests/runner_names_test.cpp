@@ -300,6 +300,7 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "\x7f" "ELF\x02\x01\x01 \x80\n",
          "script line 1: unknown command \"\\x7fELF\\x02\\x01\\x01\""},
         {"--scene test_scene", "frames 1\xff\n", "script line 1: \"1\\xff\" is not a whole number"},
+        {"--scene test_scene", "fly\"\\x41\n", "script line 1: unknown command \"fly\\x22\\x5cx41\""},
         {"--scene test_scene", "tap " + std::string(1 << 20, '9') + " 1\n",
          "script line 1: tap " + std::string(80, '9') + "... 1 is off the screen"},
         // Directories where files belong.
