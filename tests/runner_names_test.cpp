@@ -435,8 +435,11 @@ TEST(RunnerArguments, EverySeedOfTheWholeRangeIsTaken) {
     }
 }
 
+// Help wins over whatever else is given: an unknown option, one without its
+// value (which takes --help for it), one given twice.
 TEST(RunnerArguments, HelpPrintsTheUsageAndExits0) {
-    for (const char* args : {"--help", "-h", "--level 1 --help", "--frobnicate --help"}) {
+    for (const char* args : {"--help", "-h", "--level 1 --help", "--frobnicate --help", "--help --nonsense",
+                             "--seed --help", "--level 1 --level 2 --help"}) {
         const RunResult r = run_castle(args, "frames x\n");
         EXPECT_EQ(r.status, 0) << args << ": " << r.out;
         EXPECT_EQ(r.out.rfind("usage: castle", 0), 0u) << args << ": " << r.out;
