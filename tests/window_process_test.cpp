@@ -641,6 +641,7 @@ struct StopCase {
     int signal;          // sent once the first line is out; 0: the window is asked to close
     int status;          // as a shell tells it
     const char* said;    // after the first line
+    bool game = false;   // the game's own window, with no script: sent once the window is up
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -649,7 +650,8 @@ class StoppedRun : public ::testing::TestWithParam<StopCase> {};
 // A run stopped before its script's end does not end as one that finished:
 // a replay ends by SIGINT and SIGTERM as the headless run does, and one
 // whose window is closed ends with status 2, saying where it stood. Its
-// output is what the frames before wrote, and nothing more.
+// output is what the frames before wrote, and nothing more. The game's own
+// window ends by those signals too.
 TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
     const StopCase& c = GetParam();
     std::optional<Xvfb> x;
@@ -661,6 +663,18 @@ TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
         env = "env -u SDL_VIDEODRIVER DISPLAY=" + x->display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     }
     const fs::path dir = fresh_dir(std::string("stopped_") + c.name);
+    if (c.game) {
+        Started run(env, "--level 1");
+        for (int i = 0; i < 300 && castle::testing::windows_on(x->display()) <= 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_GT(castle::testing::windows_on(x->display()), 0) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
+        kill(run.pid(), c.signal);
+        EXPECT_EQ(run.end(30), c.status) << run.output();
+        EXPECT_EQ(run.output(), c.said);
+        fs::remove_all(dir);
+        return;
+    }
     const fs::path script = write_endless_script(dir);
     Started run(env, std::string(c.window ? "" : "--headless ") + "--level 1 --script " + script.string());
     ASSERT_TRUE(run.first_line(30)) << run.output();
@@ -684,7 +698,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"replay_sigint", true, SIGINT, 130, ""},
                       StopCase{"replay_sigterm", true, SIGTERM, 143, ""},
                       StopCase{"replay_window_closed", true, 0, 2,
-                               "castle: script line 3: the window was closed before the script's end\n"}),
+                               "castle: script line 3: the window was closed before the script's end\n"},
+                      StopCase{"game_sigint", true, SIGINT, 130, "", true},
+                      StopCase{"game_sigterm", true, SIGTERM, 143, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {

@@ -319,10 +319,11 @@ bool is_back_key(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
-// A replay is its script's run: SIGINT and SIGTERM end it by the signal, as
-// they end the headless run, where SDL would take them for a close. Read as
-// SDL's events start, by whoever starts them first.
-void set_signal_handling(bool replay) { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, replay ? "1" : "0"); }
+// SIGINT and SIGTERM end the program by their signals, in the window as
+// headless, where SDL would take them for a close and the run would end as
+// one closed by the player. Read as SDL's events start, by whoever starts
+// them first.
+void end_by_signals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
 }  // namespace
 
@@ -331,7 +332,7 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    set_signal_handling(options.replay);
+    end_by_signals();
     sdl::watch_the_display(false);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
@@ -452,8 +453,8 @@ double FramePacer::sleep_after_frame(double now_ms) {
     return due_ms_ - now_ms;
 }
 
-HeldDisplay::HeldDisplay(bool replay) {
-    set_signal_handling(replay);
+HeldDisplay::HeldDisplay() {
+    end_by_signals();
     sdl::watch_the_display(false);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
@@ -475,6 +476,6 @@ HeldDisplay::~HeldDisplay() {
     if (held_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::string no_display() { return HeldDisplay(false).why_not(); }
+std::string no_display() { return HeldDisplay().why_not(); }
 
 }  // namespace plat
