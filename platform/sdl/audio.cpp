@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "platform/sdl/descriptors.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/window.h"
@@ -20,6 +21,11 @@ constexpr int kChannels = 33;
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio() {
+        // Short of them, the sound libraries fail on the way, each saying so.
+        if (sdl::free_descriptors() < sdl::kSoundDescriptors) {
+            sdl::report_once("audio", "too few file descriptors for sound: the game plays without sound");
+            return;
+        }
         std::string why;
         sdl::without_stderr([&why] {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

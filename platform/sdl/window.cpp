@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/descriptors.h"
+#include "platform/sdl/display_probe.h"
 #include "platform/sdl/graphics_card.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/painter.h"
@@ -333,18 +335,19 @@ int run_window(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     end_by_signals();
-    sdl::watch_the_display(false);
+    const std::string cannot_open = sdl::named_display().open_failure();
+    sdl::watch_the_display(false, cannot_open);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
-    if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    if (init != 0) throw WindowError(cannot_open + ": " + SDL_GetError());
     Session s;
     sdl::ensure_libraries();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.width), std::max(1, options.height), flags);
-    if (!s.win) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-    sdl::watch_the_display(true);
+    if (!s.win) throw WindowError(cannot_open + ": " + SDL_GetError());
+    sdl::watch_the_display(true, cannot_open);
     WindowInput input;
     bool drawing = false;
     {
@@ -453,23 +456,65 @@ double FramePacer::sleep_after_frame(double now_ms) {
     return due_ms_ - now_ms;
 }
 
+namespace {
+
+// What SDL falls back to where there is no screen: a window nobody sees.
+bool shows_nothing(const std::string& driver) {
+    return driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+}  // namespace
+
 HeldDisplay::HeldDisplay() {
     end_by_signals();
-    sdl::watch_the_display(false);
+    sdl::NamedDisplay named = sdl::named_display();
+    const std::string no_display = "no display: use --headless (" + named.why_none + ")";
+    if (named.shows_nothing) {
+        why_not_ = no_display;
+        return;
+    }
+    if (const std::string few = sdl::too_few_descriptors(sdl::kWindowDescriptors); !few.empty()) {
+        why_not_ = named.open_failure() + ": " + few;
+        return;
+    }
+    auto reached = std::make_unique<sdl::ReachedDisplay>(named);
+    // Where the display named first is out of reach, SDL would go on to
+    // the next after its own long wait on the first: it is tried alone, and
+    // the first one's cause told if it fails too.
+    std::string first_cause;
+    if (!reached->why_not().empty()) {
+        first_cause = named.open_failure() + ": " + reached->why_not();
+        const sdl::NamedDisplay next = sdl::display_after(named);
+        if (next.kind == sdl::NamedDisplay::Kind::none) {
+            why_not_ = first_cause;
+            return;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        named = next;
+        reached = std::make_unique<sdl::ReachedDisplay>(named);
+        if (!reached->why_not().empty()) {
+            why_not_ = first_cause;
+            return;
+        }
+    }
+    sdl::watch_the_display(false, named.open_failure());
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
-    if (init != 0) {
-        why_not_ = *SDL_GetError() ? SDL_GetError() : "SDL found no video driver";
+    reached->let_go();
+    const std::string driver = init == 0 && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (init == 0 && !shows_nothing(driver)) {
+        held_ = true;
         return;
     }
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    // What SDL falls back to where there is no screen: a window nobody sees.
-    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        why_not_ = "SDL can only use its \"" + driver + "\" video driver";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return;
+    if (init == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Never SDL's word for its fallback: where a display is named, its
+    // server is asked why.
+    if (!first_cause.empty()) {
+        why_not_ = first_cause;
+    } else {
+        why_not_ = named.kind == sdl::NamedDisplay::Kind::none ? no_display
+                                                               : named.open_failure() + ": " + sdl::why_not_opened(named);
     }
-    held_ = true;
 }
 
 HeldDisplay::~HeldDisplay() {

@@ -93,9 +93,12 @@ public:
     HeldDisplay(const HeldDisplay&) = delete;
     HeldDisplay& operator=(const HeldDisplay&) = delete;
 
-    // Empty when there is one; otherwise why not: no video driver at all,
-    // or only one that shows nothing (off-screen, dummy), as on a machine
-    // with no display or with SDL_VIDEODRIVER=dummy. Nothing is held then.
+    // Empty when there is one; otherwise the line that says why not:
+    // "no display: use --headless (...)" where none is named (DISPLAY unset,
+    // or SDL_VIDEODRIVER=dummy), else "cannot open a window on display
+    // \":87\": ..." naming the cause (its host not found or answering, no
+    // server, a server that refuses the client, too few file descriptors),
+    // never SDL's word for the driver it fell back to. Nothing is held then.
     const std::string& why_not() const { return why_not_; }
 
 private:
