@@ -1452,6 +1452,38 @@ INSTANTIATE_TEST_SUITE_P(Limits, ShortOfFiles,
                                            FewFilesCase{"eight", 8, true}, FewFilesCase{"twelve", 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A window whose descriptors run short as it plays (its limit lowered under
+// it, to the first it has free) ends at the first picture it cannot open:
+// one line of the program's, where the replay stood, naming the picture by
+// the game's name, not the machine's path. A sound it cannot open is
+// silent, said once by the game's name too.
+TEST(RealWindow, AWindowThatRunsShortOfFileDescriptorsAsItPlaysEndsWithOneWordOfTheProgram) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("runs_short_of_files");
+    const fs::path script = dir / "script.txt";
+    // The amulet's picture, and its sound, are first read at the tap that places it.
+    std::ofstream(script) << "frames 1\ndump skull\nframes 45\ntap amulet_button[1]\nframes 2\ntap room[2]\nframes 3\n"
+                             "dump skull\n";
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy", "--level 1 --script " + script.string());
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    const fs::path fds = "/proc/" + std::to_string(run.pid()) + "/fd";
+    int lowest = 0;
+    while (fs::exists(fs::symlink_status(fds / std::to_string(lowest)))) ++lowest;
+    const std::string limit = std::to_string(lowest);
+    ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(run.pid()) + " --nofile=" + limit + ":" + limit).c_str()), 0);
+    EXPECT_EQ(run.end(30), 2) << run.output();
+    const std::string& out = run.output();
+    const std::string last = last_line(out);
+    EXPECT_EQ(last, "castle: script line 7: cannot draw in the window: cannot read image "
+                    "assets/graphics/gameplay/amulet_destruction.png: cannot be opened: Too many open files\n")
+        << out;
+    EXPECT_EQ(out.find("castle: "), out.size() - last.size()) << out;
+    EXPECT_EQ(out.find(" /"), std::string::npos) << out;
+    fs::remove_all(dir);
+}
+
 #endif
 
 // ---------------------------------------------------------------- no sound device
