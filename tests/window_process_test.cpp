@@ -41,6 +41,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/display_probe.h"
 #include "platform/sdl/window.h"
+#include "state/quoted.h"
 #include "tests/support/x_close.h"
 
 namespace fs = std::filesystem;
@@ -681,6 +682,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const Named&) { return std::string("castle: cannot open a window on display \"192.0.2.1:0\": "); },
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window's words quote a display's name as the runner quotes every value.
+TEST(NamedDisplayWords, QuoteAsTheRunnerQuotes) {
+    for (const std::string& text : {std::string(":0"), std::string(""), std::string("a\"b\\c"),
+                                    std::string("\x1b]0;x\x07\xff"), std::string(300, 'x'), std::string(80, 'y')}) {
+        EXPECT_EQ(plat::sdl::quoted(text), castle::in_quotes(text)) << text;
+        EXPECT_EQ(plat::sdl::shown_short(text), castle::printable(text)) << text;
+    }
+}
 
 TEST(RealWindow, AScriptPlaysInTheWindowAtThirtyFramesAndItsShotMatchesTheHeadlessOne) {
     Xvfb x;
