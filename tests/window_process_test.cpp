@@ -1450,8 +1450,8 @@ TEST_P(ShortOfFiles, TheWindowEndsOrPlaysWithOneLineOfItsOwn) {
                                  " open at once; the window needs ";
         EXPECT_EQ(r.output.rfind(said, 0), 0u) << r.output;
         EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
-        // The three it starts with and the five of its own.
-        EXPECT_EQ(r.output.substr(std::min(said.size(), r.output.size())), "8)\n") << r.output;
+        // The three it starts with and the eight of its own.
+        EXPECT_EQ(r.output.substr(std::min(said.size(), r.output.size())), "11)\n") << r.output;
     }
     fs::remove_all(dir);
 }
@@ -1459,7 +1459,8 @@ TEST_P(ShortOfFiles, TheWindowEndsOrPlaysWithOneLineOfItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Limits, ShortOfFiles,
                          ::testing::Values(FewFilesCase{"four", 4, false}, FewFilesCase{"five", 5, false},
                                            FewFilesCase{"six", 6, false}, FewFilesCase{"seven", 7, false},
-                                           FewFilesCase{"eight", 8, true}, FewFilesCase{"twelve", 12, true}),
+                                           FewFilesCase{"ten", 10, false}, FewFilesCase{"eleven", 11, true},
+                                           FewFilesCase{"thirteen", 13, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A window whose descriptors run short as it plays (its limit lowered under

@@ -8,9 +8,11 @@
 
 namespace plat::sdl {
 
-// Beyond those open: stderr kept for the last word, the display's two
-// connections, the quiet spells' two while SDL starts, a picture read.
-inline constexpr int kWindowDescriptors = 5;
+// Beyond those open: stderr kept for the last word, the look for the
+// display's server and SDL's two connections to it, the quiet spells' two
+// while SDL starts, a picture read; and room for what a desktop adds (an
+// input method's connection, the session bus's).
+inline constexpr int kWindowDescriptors = 8;
 // Beyond those the window holds: the sound server's connection and pipes,
 // or the sound card's files, the music read as it plays, a quiet spell.
 inline constexpr int kSoundDescriptors = 8;
