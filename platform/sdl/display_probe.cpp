@@ -148,12 +148,13 @@ std::vector<Endpoint> endpoints(const XName& x) {
 
 // How a try to reach a socket ended.
 struct Reached {
-    Fd fd;                  // connected
-    int error = 0;          // else why not (errno)
-    bool timed_out = false;  // no answer before the deadline
-    bool unknown_host = false;
-    std::string lookup_error;  // the host's name could not be looked up
-    sockaddr_storage peer{};   // where it is connected
+    Fd fd;                          // connected
+    int error = 0;                  // else why not (errno)
+    bool timed_out = false;         // no answer before the deadline
+    bool unknown_host = false;      // the host's name is not known
+    bool lookup_timed_out = false;  // the host's name not found before the deadline
+    std::string lookup_error;       // the host's name could not be looked up
+    sockaddr_storage peer{};        // where it is connected
 };
 
 // A non-blocking connect, waited for to the deadline. A local socket whose
@@ -252,8 +253,7 @@ Reached connect_tcp(const Endpoint& e, Clock::time_point deadline) {
         if (waited == EAI_INTR) continue;
         if (waited == EAI_AGAIN || (waited != 0 && ::gai_error(&lookup->request) == EAI_INPROGRESS)) {
             if (::gai_cancel(&lookup->request) != EAI_CANCELED) let_go = lookup.release();
-            r.timed_out = true;
-            r.lookup_error = "its host's name is not found within " + std::to_string(kAnswerSeconds) + " s";
+            r.lookup_timed_out = true;
             return r;
         }
         break;
@@ -306,15 +306,17 @@ XReach reach_x(const XName& x, Clock::time_point deadline) {
         if (e.kind == Endpoint::Kind::abstract_socket && out.reached.error != ENOENT &&
             out.reached.error != ECONNREFUSED && !out.reached.timed_out)
             break;
-        if (out.reached.timed_out) break;
+        if (out.reached.timed_out || out.reached.lookup_timed_out) break;
     }
     const Reached& r = out.reached;
     const bool remote = tries.size() == 1;
+    const std::string host = "its host " + quoted(tries.back().where);
     if (r.unknown_host) {
-        out.why_not = "its host " + quoted(x.host) + " is not known";
+        out.why_not = host + " is not known";
+    } else if (r.lookup_timed_out) {
+        out.why_not = host + " is not found within " + std::to_string(kAnswerSeconds) + " s";
     } else if (!r.lookup_error.empty()) {
-        out.why_not = r.timed_out ? r.lookup_error : "its host " + quoted(x.host) + " cannot be looked up (" +
-                                                        r.lookup_error + ")";
+        out.why_not = host + " cannot be looked up (" + r.lookup_error + ")";
     } else if (r.timed_out) {
         out.why_not = std::string(remote ? "its host gives" : "it gives") + " no answer within " +
                       std::to_string(kAnswerSeconds) + " s";
