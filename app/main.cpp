@@ -74,9 +74,9 @@ int run_windowed(const castle::Options& o) {
         return "castle: " + (run && run->line() ? "script line " + std::to_string(run->line()) + ": " : "") + why;
     });
     // Held to the window's end: the window opens on the display found here.
-    const castle_window::HeldDisplay display(o.script.has_value());
+    const castle_window::HeldDisplay display;
     if (const std::string& why = display.why_not(); !why.empty()) {
-        std::cerr << "castle: no display: use --headless (" << why << ")\n";
+        std::cerr << "castle: " << why << "\n";
         return 2;
     }
     castle::Script script;

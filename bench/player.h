@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "shell/build_menu_creator.h"
+#include "shell/roomselector_check.h"
 #include "state/game_state.h"
 #include "rules/castle_layout.h"
 #include "rules/castle_screen.h"
@@ -43,6 +44,16 @@ inline std::shared_ptr<BuildMenuCreator> menu() {
     return plat::load_module<BuildMenuCreator>(BuildMenuCreator::kModule);
 }
 
+// A placement the room did not take stops the run, saying what and where,
+// and why in the strip's words: a set-up that no longer fits the rules
+// says so, not a tap on a button that never came.
+inline void placed_or_give_up(bool placed, const std::string& what, int room) {
+    if (placed) return;
+    const std::string why(plat::load_module<RoomselectorCheck>(RoomselectorCheck::kModule)->refusal());
+    give_up(what + " not placed in room " + std::to_string(room) + " (" + to_string(gs().game_state) + ")" +
+            (why.empty() ? "" : ": " + why));
+}
+
 // The three amulets placed in these rooms, then the next button.
 inline void place_amulets(const std::array<int, 3>& rooms) {
     auto m = menu();
@@ -64,9 +75,7 @@ inline void build(int kind, int room) {
     tap(m->trap_card(kind, 1), "trap card");
     tap(m->action_button(1), "place button");
     tap_room(room);
-    if (!m->trap_next_button)
-        give_up("trap kind " + std::to_string(kind) + " not placed in room " + std::to_string(room) + " (" +
-                to_string(gs().game_state) + ")");
+    placed_or_give_up(static_cast<bool>(m->trap_next_button), "trap kind " + std::to_string(kind), room);
     tap(m->trap_next_button, "trap next button");
 }
 
@@ -78,6 +87,7 @@ inline void summon(int kind, int room) {
     tap(m->monster_card(kind, 1), "monster card");
     tap(m->action_button(1), "place button");
     tap_room(room);
+    placed_or_give_up(static_cast<bool>(m->summon_next_button), "monster kind " + std::to_string(kind), room);
     tap(m->summon_next_button, "summon next button");
 }
 

@@ -69,11 +69,12 @@ void build_busy_wave() {
     summon(6, 6);  // the headless horseman
     if (!s.monster.sprite) give_up("the monster was not summoned");
     // Twenty traps: every kind, then again all but the heat of demon, of
-    // which the castle holds one (a second moves it).
+    // which the castle holds one (a second moves it); in every room but the
+    // amulets' and the horseman's, as a room holds one thing.
     constexpr std::array<int, 19> kinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 9, 10};
     size_t next_kind = 0;
     for (int room = 1; room <= 24 && traps_built() < 20; ++room) {
-        if (gs().room_container[room]) continue;  // an amulet's
+        if (gs().room_container[room] || gs().room_container_monster == room) continue;
         build(kinds[next_kind++ % kinds.size()], room);
     }
     if (traps_built() < 20) give_up("only " + std::to_string(traps_built()) + " traps could be built");

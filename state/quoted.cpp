@@ -4,12 +4,14 @@
 
 namespace castle {
 
-std::string printable(std::string_view text) {
+namespace {
+
+std::string escaped(std::string_view text, bool quoted) {
     const bool cut = text.size() > kQuotedChars;
     std::string out;
     for (const char ch : text.substr(0, kQuotedChars)) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b > 0x7e) {
+        if (b < 0x20 || b > 0x7e || (quoted && (ch == '"' || ch == '\\'))) {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02x", b);
             out += hex;
@@ -20,6 +22,10 @@ std::string printable(std::string_view text) {
     return cut ? out + "..." : out;
 }
 
-std::string in_quotes(std::string_view text) { return "\"" + printable(text) + "\""; }
+}  // namespace
+
+std::string printable(std::string_view text) { return escaped(text, false); }
+
+std::string in_quotes(std::string_view text) { return "\"" + escaped(text, true) + "\""; }
 
 }  // namespace castle

@@ -188,6 +188,11 @@ TEST_F(ProgressFile, AMessageQuotesTheFileAsItIsWritten) {
         {"{\"\": 1}", "\"\": not a progress field"},
         {"{\"a b: c\": 1}", "\"a b: c\": not a progress field"},
         {"{\"skul\": 1}", "skul: not a progress field"},
+        // A quote or a backslash within a quoted key escaped, as a byte that does not print is.
+        {"{\"\\\"\": 1}", "\"\\x22\": not a progress field"},
+        {"{\"a\\\"b\": 1}", "\"a\\x22b\": not a progress field"},
+        {"{\"a\\\\x41\": 1}", "\"a\\x5cx41\": not a progress field"},
+        {"{\"sfx\": {\"\\\"\": 1, \"\\\"\": 2}}", "sfx.\"\\x22\": given twice"},
         {"{\" \": 1, \" \": 2}", "\" \": given twice"},
         {"{\"sfx\": {\"\": 1, \"\": 2}}", "sfx.\"\": given twice"},
         {"{\"a b\": 1 2}", "\"a b\": not JSON: parse error at line 1, column 11"},

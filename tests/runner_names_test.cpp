@@ -300,6 +300,7 @@ TEST(RunnerArguments, EveryMalformedArgumentIsRefusedWithStatus2AndAMessage) {
         {"--scene test_scene", "\x7f" "ELF\x02\x01\x01 \x80\n",
          "script line 1: unknown command \"\\x7fELF\\x02\\x01\\x01\""},
         {"--scene test_scene", "frames 1\xff\n", "script line 1: \"1\\xff\" is not a whole number"},
+        {"--scene test_scene", "fly\"\\x41\n", "script line 1: unknown command \"fly\\x22\\x5cx41\""},
         {"--scene test_scene", "tap " + std::string(1 << 20, '9') + " 1\n",
          "script line 1: tap " + std::string(80, '9') + "... 1 is off the screen"},
         // Directories where files belong.
@@ -434,8 +435,11 @@ TEST(RunnerArguments, EverySeedOfTheWholeRangeIsTaken) {
     }
 }
 
+// Help wins over whatever else is given: an unknown option, one without its
+// value (which takes --help for it), one given twice.
 TEST(RunnerArguments, HelpPrintsTheUsageAndExits0) {
-    for (const char* args : {"--help", "-h", "--level 1 --help", "--frobnicate --help"}) {
+    for (const char* args : {"--help", "-h", "--level 1 --help", "--frobnicate --help", "--help --nonsense",
+                             "--seed --help", "--level 1 --level 2 --help"}) {
         const RunResult r = run_castle(args, "frames x\n");
         EXPECT_EQ(r.status, 0) << args << ": " << r.out;
         EXPECT_EQ(r.out.rfind("usage: castle", 0), 0u) << args << ": " << r.out;

@@ -12,13 +12,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
@@ -35,7 +39,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/display_probe.h"
 #include "platform/sdl/window.h"
+#include "state/quoted.h"
 #include "tests/support/x_close.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +65,34 @@ Ran run(const std::string& env, const std::string& args, int timeout_s = 60) {
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) r.output.append(buf, n);
     const int st = pclose(p);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    return r;
+}
+
+// As run(), but with none of the test's own descriptors passed on beyond
+// stdin, stdout and stderr (the test runner's, which a popen would pass):
+// a limit on descriptors then leaves the program all it says.
+Ran run_alone(const std::string& env, const std::string& args, int timeout_s = 60) {
+    const std::string cmd = env + " timeout -k 5 " + std::to_string(timeout_s) + " " + CASTLE_BINARY + " " + args;
+    Ran r;
+    int fds[2];
+    if (pipe(fds) != 0) return r;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close_range(3, ~0U, 0);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) r.output.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
     return r;
@@ -264,7 +298,8 @@ private:
 class Xvfb {
 public:
     enum class LastClientGone { stays, ends };
-    explicit Xvfb(LastClientGone gone = LastClientGone::stays) {
+    // `more`: further arguments of the server's (-auth FILE).
+    explicit Xvfb(LastClientGone gone = LastClientGone::stays, std::vector<std::string> more = {}) : more_(std::move(more)) {
         if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
             why_not_ = "Xvfb is not installed (scripts/setup installs the xvfb package)";
             return;
@@ -312,10 +347,10 @@ private:
     // false (and no server) if it does not start.
     bool start(int number, LastClientGone gone) {
         const std::string display = ":" + std::to_string(number);
-        if (start_xvfb({display, "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-nolisten", "local",
-                        gone == LastClientGone::ends ? "-terminate" : "-noreset"},
-                       pid_) == display)
-            return true;
+        std::vector<std::string> args = {display, "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-nolisten", "local",
+                                         gone == LastClientGone::ends ? "-terminate" : "-noreset"};
+        args.insert(args.end(), more_.begin(), more_.end());
+        if (start_xvfb(args, pid_) == display) return true;
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -324,6 +359,7 @@ private:
         return false;
     }
 
+    std::vector<std::string> more_;
     pid_t pid_ = -1;
     DisplayNumber held_;  // let go after the destructor has taken the server down
     std::string display_;
@@ -369,10 +405,290 @@ TEST(TestServers, AKilledServersNumberIsTakenByNoOtherBeforeItsTestIsDone) {
     EXPECT_NE(others, x.display());
     const Ran late = run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy", "--level 1", 20);
     EXPECT_EQ(late.status, 2) << late.output;
-    EXPECT_NE(late.output.find("no display: use --headless"), std::string::npos) << late.output;
+    EXPECT_EQ(late.output, "castle: cannot open a window on display \"" + x.display() + "\": no server answers\n");
     if (own > 0) {
         kill(own, SIGTERM);
         waitpid(own, nullptr, 0);
+    }
+}
+
+// ---------------------------------------------------------------- a display named, and no window on it
+
+namespace {
+
+// An authority file of one MIT-MAGIC-COOKIE-1 entry for this machine's
+// display `number`: the cookie `byte` sixteen times.
+void write_cookie(const fs::path& file, int number, char byte) {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    std::string entry = {'\x01', '\x00'};  // this machine's
+    for (const std::string& field : {std::string(host), std::to_string(number), std::string("MIT-MAGIC-COOKIE-1"),
+                                     std::string(16, byte)}) {
+        entry += static_cast<char>(field.size() >> 8);
+        entry += static_cast<char>(field.size() & 0xff);
+        entry += field;
+    }
+    std::ofstream(file, std::ios::binary) << entry;
+}
+
+// A server on a held display number that answers its socket and goes away
+// as the first client that speaks to it begins, as a server killed as the
+// window opens, but at the same moment every time. A client that connects
+// and says nothing (the program's look for a server) is only held.
+class ServerGoneAtTheWindow {
+public:
+    ServerGoneAtTheWindow() : held_(DisplayNumber::first_free(1)) {
+        if (held_.number() < 0) return;
+        ::mkdir("/tmp/.X11-unix", 01777);
+        path_ = "/tmp/.X11-unix/X" + std::to_string(held_.number());
+        ::unlink(path_.c_str());  // a dead server's, as the number is held and nothing answers there
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, path_.data(), path_.size());
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(listener_, 8) != 0)
+            return;
+        display_ = ":" + std::to_string(held_.number());
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~ServerGoneAtTheWindow() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        if (listener_ >= 0) close(listener_);
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    void serve() {
+        std::vector<pollfd> fds = {{listener_, POLLIN, 0}};
+        while (!stop_) {
+            if (poll(fds.data(), fds.size(), 100) <= 0) continue;
+            if (fds[0].revents & POLLIN)
+                if (const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                    fds.push_back({client, POLLIN, 0});
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!fds[i].revents) continue;
+                char buf[64];
+                if (read(fds[i].fd, buf, sizeof buf) > 0) {
+                    // Spoken to: gone, every connection cut and the socket with them.
+                    ::unlink(path_.c_str());
+                    for (const pollfd& f : fds) close(f.fd);
+                    listener_ = -1;
+                    return;
+                }
+                close(fds[i].fd);
+                fds.erase(fds.begin() + static_cast<std::ptrdiff_t>(i--));
+            }
+        }
+        for (size_t i = 1; i < fds.size(); ++i) close(fds[i].fd);
+    }
+
+    DisplayNumber held_;
+    std::string path_, display_;
+    int listener_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A TCP port on this machine that takes no connection: its queue is full,
+// so that a client's is never answered, as a host that does not answer.
+class SilentPort {
+public:
+    SilentPort() {
+        for (int n = 100; n < 1000 && number_ < 0; ++n) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_port = htons(static_cast<uint16_t>(6000 + n));
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(fd, 0) == 0) {
+                fds_.push_back(fd);
+                number_ = n;
+                // The queue filled: one taken in and never accepted, one more waiting.
+                for (int i = 0; i < 2; ++i) {
+                    const int c = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                    (void)connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                    fds_.push_back(c);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            } else {
+                close(fd);
+            }
+        }
+    }
+    ~SilentPort() {
+        for (const int fd : fds_) close(fd);
+    }
+    std::string display() const { return number_ < 0 ? "" : "127.0.0.1:" + std::to_string(number_); }
+
+private:
+    std::vector<int> fds_;
+    int number_ = -1;
+};
+
+// What a row has: its server's display, where it has one, and a folder.
+struct Named {
+    std::string display;
+    fs::path dir;
+};
+
+std::string on_the_display(const Named& n) { return "DISPLAY=" + n.display; }
+std::string cannot_open(const Named& n) { return "castle: cannot open a window on display \"" + n.display + "\": "; }
+
+}  // namespace
+
+enum class Server { none, number_held, xvfb, xvfb_with_cookie, gone_at_the_window, silent_port };
+
+struct NamedCase {
+    const char* name;
+    Server server;
+    std::string (*env)(const Named&);   // DISPLAY and what else the row sets
+    std::string (*said)(const Named&);  // the whole output; with `prefix`, how it begins
+    bool prefix = false;
+    bool plays = false;  // the window opens: status 0 and the script's dump
+    double waits_s = 0;  // the bound on a host's answer, waited to its end
+};
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.name; }
+
+class NamedDisplay : public ::testing::TestWithParam<NamedCase> {};
+
+// "No display" is said only where none is named. A display named that no
+// window can open on is named with the cause, in one line of the program's
+// own, quoted short and escaped: never SDL's word for the driver it falls
+// back to, and never a wait of minutes for a host that does not answer.
+TEST_P(NamedDisplay, IsNamedWithTheCauseInOneLine) {
+    const NamedCase& c = GetParam();
+    const fs::path dir = fresh_dir(std::string("named_") + c.name);
+    Named n{"", dir};
+    std::optional<Xvfb> x;
+    std::optional<ServerGoneAtTheWindow> gone;
+    std::optional<SilentPort> silent;
+    DisplayNumber held;
+    if (c.server == Server::number_held) {
+        held = DisplayNumber::first_free(1);
+        ASSERT_GE(held.number(), 0) << "no display number is free";
+        n.display = ":" + std::to_string(held.number());
+    } else if (c.server == Server::xvfb || c.server == Server::xvfb_with_cookie) {
+        std::vector<std::string> more;
+        if (c.server == Server::xvfb_with_cookie) {
+            // The server reads every cookie of its file, whatever display it names.
+            write_cookie(dir / "server_cookie", 0, 'a');
+            more = {"-auth", (dir / "server_cookie").string()};
+        }
+        x.emplace(Xvfb::LastClientGone::stays, more);
+        if (!x->installed()) GTEST_SKIP() << x->why_not();
+        ASSERT_FALSE(x->display().empty()) << x->why_not();
+        n.display = x->display();
+        write_cookie(dir / "right_cookie", std::stoi(n.display.substr(1)), 'a');
+        write_cookie(dir / "wrong_cookie", std::stoi(n.display.substr(1)), 'b');
+    } else if (c.server == Server::gone_at_the_window) {
+        gone.emplace();
+        ASSERT_FALSE(gone->display().empty()) << "no display number is free";
+        n.display = gone->display();
+    } else if (c.server == Server::silent_port) {
+        silent.emplace();
+        ASSERT_FALSE(silent->display().empty()) << "no port is free";
+        n.display = silent->display();
+    }
+    std::ofstream(dir / "script.txt") << "frames 2\ndump skull\n";
+    const Ran r = run("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XAUTHORITY SDL_AUDIODRIVER=dummy " +
+                          c.env(n),
+                      "--level 1 --script " + (dir / "script.txt").string(), 40);
+    if (c.plays) {
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(json_lines(r.output).size(), 1u) << r.output;
+    } else {
+        EXPECT_EQ(r.status, 2) << r.output;
+        const std::string said = c.said(n);
+        if (c.prefix) {
+            EXPECT_EQ(r.output.rfind(said, 0), 0u) << r.output;
+            EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+        } else {
+            EXPECT_EQ(r.output, said);
+        }
+        EXPECT_TRUE(std::all_of(r.output.begin(), r.output.end(), [](char ch) {
+            return ch == '\n' || (static_cast<unsigned char>(ch) >= 0x20 && static_cast<unsigned char>(ch) < 0x7f);
+        })) << r.output;
+        EXPECT_EQ(r.output.find("SDL can only"), std::string::npos) << r.output;
+        EXPECT_LT(r.output.size(), 400u) << r.output;
+    }
+    EXPECT_GE(r.seconds, c.waits_s * 0.9) << r.output;
+    EXPECT_LT(r.seconds, c.waits_s + 8) << r.output;
+    fs::remove_all(dir);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, NamedDisplay,
+    ::testing::Values(
+        NamedCase{"unset", Server::none, [](const Named&) { return std::string(); },
+                  [](const Named&) { return std::string("castle: no display: use --headless (DISPLAY is not set)\n"); }},
+        NamedCase{"empty", Server::none, [](const Named&) { return std::string("DISPLAY="); },
+                  [](const Named&) { return std::string("castle: no display: use --headless (DISPLAY is empty)\n"); }},
+        NamedCase{"a_number_no_server_holds", Server::number_held, on_the_display,
+                  [](const Named& n) { return cannot_open(n) + "no server answers\n"; }},
+        // SDL would go on to a Wayland display named beside it: none answers there either.
+        NamedCase{"a_number_no_server_holds_nor_a_compositor", Server::number_held,
+                  [](const Named& n) {
+                      return on_the_display(n) + " WAYLAND_DISPLAY=castle-none XDG_RUNTIME_DIR=" + n.dir.string();
+                  },
+                  [](const Named& n) { return cannot_open(n) + "no server answers\n"; }},
+        NamedCase{"not_a_name", Server::none, [](const Named&) { return std::string("DISPLAY=castle"); },
+                  [](const Named&) {
+                      return std::string("castle: cannot open a window on display \"castle\": it is not a display's "
+                                         "name (HOST:NUMBER, or HOST:NUMBER.SCREEN)\n");
+                  }},
+        NamedCase{"quoted_short_and_escaped", Server::none,
+                  [](const Named&) {
+                      return std::string("DISPLAY=\"$(printf ':9\\033]0;owned\\007\\042\\134')$(head -c 300 /dev/zero | "
+                                         "tr '\\0' x)\"");
+                  },
+                  [](const Named&) {
+                      return "castle: cannot open a window on display \":9\\x1b]0;owned\\x07\\x22\\x5c" +
+                             std::string(66, 'x') + "...\": it is not a display's name (HOST:NUMBER, or HOST:NUMBER.SCREEN)\n";
+                  }},
+        NamedCase{"a_screen_it_lacks", Server::xvfb, [](const Named& n) { return on_the_display(n) + ".3"; },
+                  [](const Named& n) {
+                      return "castle: cannot open a window on display \"" + n.display +
+                             ".3\": its server has no screen 3 (it has 1)\n";
+                  }},
+        NamedCase{"refused_without_a_cookie", Server::xvfb_with_cookie,
+                  [](const Named& n) { return on_the_display(n) + " XAUTHORITY=" + (n.dir / "none").string(); },
+                  [](const Named& n) {
+                      return cannot_open(n) +
+                             "its server refuses the client: Authorization required, but no authorization protocol "
+                             "specified\n";
+                  }},
+        NamedCase{"refused_with_the_wrong_cookie", Server::xvfb_with_cookie,
+                  [](const Named& n) { return on_the_display(n) + " XAUTHORITY=" + (n.dir / "wrong_cookie").string(); },
+                  [](const Named& n) { return cannot_open(n) + "its server refuses the client: Invalid MIT-MAGIC-COOKIE-1 key\n"; }},
+        NamedCase{"taken_with_the_right_cookie", Server::xvfb_with_cookie,
+                  [](const Named& n) { return on_the_display(n) + " XAUTHORITY=" + (n.dir / "right_cookie").string(); },
+                  [](const Named&) { return std::string(); }, false, true},
+        NamedCase{"gone_as_the_window_opens", Server::gone_at_the_window, on_the_display,
+                  [](const Named& n) { return cannot_open(n) + "its server went away as the window opened\n"; }},
+        NamedCase{"a_host_not_known", Server::none, [](const Named&) { return std::string("DISPLAY=castle.invalid:0"); },
+                  [](const Named&) {
+                      return std::string("castle: cannot open a window on display \"castle.invalid:0\": its host "
+                                         "\"castle.invalid\" ");
+                  },
+                  true},
+        NamedCase{"a_host_that_does_not_answer", Server::silent_port, on_the_display,
+                  [](const Named& n) { return cannot_open(n) + "its host gives no answer within 5 s\n"; }, false, false,
+                  plat::sdl::kAnswerSeconds},
+        // Whatever the machine's network makes of it, told within the bound.
+        NamedCase{"a_host_out_of_reach", Server::none, [](const Named&) { return std::string("DISPLAY=192.0.2.1:0"); },
+                  [](const Named&) { return std::string("castle: cannot open a window on display \"192.0.2.1:0\": "); },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window's words quote a display's name as the runner quotes every value.
+TEST(NamedDisplayWords, QuoteAsTheRunnerQuotes) {
+    for (const std::string& text : {std::string(":0"), std::string(""), std::string("a\"b\\c"),
+                                    std::string("\x1b]0;x\x07\xff"), std::string(300, 'x'), std::string(80, 'y')}) {
+        EXPECT_EQ(plat::sdl::quoted(text), castle::in_quotes(text)) << text;
+        EXPECT_EQ(plat::sdl::shown_short(text), castle::printable(text)) << text;
     }
 }
 
@@ -641,6 +957,7 @@ struct StopCase {
     int signal;          // sent once the first line is out; 0: the window is asked to close
     int status;          // as a shell tells it
     const char* said;    // after the first line
+    bool game = false;   // the game's own window, with no script: sent once the window is up
 };
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
@@ -649,7 +966,8 @@ class StoppedRun : public ::testing::TestWithParam<StopCase> {};
 // A run stopped before its script's end does not end as one that finished:
 // a replay ends by SIGINT and SIGTERM as the headless run does, and one
 // whose window is closed ends with status 2, saying where it stood. Its
-// output is what the frames before wrote, and nothing more.
+// output is what the frames before wrote, and nothing more. The game's own
+// window ends by those signals too.
 TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
     const StopCase& c = GetParam();
     std::optional<Xvfb> x;
@@ -661,6 +979,18 @@ TEST_P(StoppedRun, EndsAsTheHeadlessRunDoesAndNeverAsAFinishedOne) {
         env = "env -u SDL_VIDEODRIVER DISPLAY=" + x->display() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
     }
     const fs::path dir = fresh_dir(std::string("stopped_") + c.name);
+    if (c.game) {
+        Started run(env, "--level 1");
+        for (int i = 0; i < 300 && castle::testing::windows_on(x->display()) <= 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_GT(castle::testing::windows_on(x->display()), 0) << run.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few frames on
+        kill(run.pid(), c.signal);
+        EXPECT_EQ(run.end(30), c.status) << run.output();
+        EXPECT_EQ(run.output(), c.said);
+        fs::remove_all(dir);
+        return;
+    }
     const fs::path script = write_endless_script(dir);
     Started run(env, std::string(c.window ? "" : "--headless ") + "--level 1 --script " + script.string());
     ASSERT_TRUE(run.first_line(30)) << run.output();
@@ -684,7 +1014,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"replay_sigint", true, SIGINT, 130, ""},
                       StopCase{"replay_sigterm", true, SIGTERM, 143, ""},
                       StopCase{"replay_window_closed", true, 0, 2,
-                               "castle: script line 3: the window was closed before the script's end\n"}),
+                               "castle: script line 3: the window was closed before the script's end\n"},
+                      StopCase{"game_sigint", true, SIGINT, 130, "", true},
+                      StopCase{"game_sigterm", true, SIGTERM, 143, "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CloseCase {
@@ -1067,17 +1399,99 @@ TEST(RealWindow, AWindowShortOfFileDescriptorsEndsWithStatus2AndOneWordOfTheProg
                    std::to_string(files) + " --";
         },
         4, 12, 1, "--level 1 --script " + script.string());
-    int pictures_refused = 0;
+    int refused = 0;
     for (const std::string& out : failed) {
         const std::string last = last_line(out);
         // What the game itself says is that one line.
         EXPECT_EQ(out.find("castle: "), out.size() - last.size()) << out;
         EXPECT_EQ(out.find("error: cannot"), std::string::npos) << out;
         EXPECT_EQ(last.find(" /"), std::string::npos) << out;
-        pictures_refused += last.find("cannot draw in the window: cannot read ") != std::string::npos;
+        // Told before the window opens, as it needs more than these.
+        refused += last.find(": too few file descriptors (") != std::string::npos;
     }
     // The sweep met the shortage it is for.
-    EXPECT_GT(pictures_refused, 0);
+    EXPECT_GT(refused, 0);
+    fs::remove_all(dir);
+}
+
+struct FewFilesCase {
+    const char* name;
+    int limit;   // descriptors open at once
+    bool plays;  // without sound; else refused
+};
+void PrintTo(const FewFilesCase& c, std::ostream* os) { *os << c.name; }
+
+class ShortOfFiles : public ::testing::TestWithParam<FewFilesCase> {};
+
+// A window short of file descriptors, with whatever sound the machine has:
+// refused before it opens, in one line that names the cause, or played
+// without sound after one line that says so. Never "no display", nor the
+// sound and video libraries' own words on their way to failing.
+TEST_P(ShortOfFiles, TheWindowEndsOrPlaysWithOneLineOfItsOwn) {
+    const FewFilesCase& c = GetParam();
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir(std::string("few_files_") + c.name);
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 2\ndump skull\n";
+    // Set by prlimit: the shell's own redirections need descriptors above the limit.
+    const Ran r = run_alone("env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER DISPLAY=" + x.display() + " prlimit --nofile=" +
+                                std::to_string(c.limit) + " --",
+                            "--level 1 --script " + script.string());
+    if (c.plays) {
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(r.output, "too few file descriptors for sound: the game plays without sound\n"
+                            "{\"frame\":2,\"ms\":66.66666666666667,\"scene\":\"level_1\",\"state\":{\"skull\":10.0}}\n");
+    } else {
+        EXPECT_EQ(r.status, 2) << r.output;
+        const std::string said = "castle: cannot open a window on display \"" + x.display() +
+                                 "\": too few file descriptors (the limit is " + std::to_string(c.limit) +
+                                 " open at once; the window needs ";
+        EXPECT_EQ(r.output.rfind(said, 0), 0u) << r.output;
+        EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+        // The three it starts with and the eight of its own.
+        EXPECT_EQ(r.output.substr(std::min(said.size(), r.output.size())), "11)\n") << r.output;
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, ShortOfFiles,
+                         ::testing::Values(FewFilesCase{"four", 4, false}, FewFilesCase{"five", 5, false},
+                                           FewFilesCase{"six", 6, false}, FewFilesCase{"seven", 7, false},
+                                           FewFilesCase{"ten", 10, false}, FewFilesCase{"eleven", 11, true},
+                                           FewFilesCase{"thirteen", 13, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A window whose descriptors run short as it plays (its limit lowered under
+// it, to the first it has free) ends at the first picture it cannot open:
+// one line of the program's, where the replay stood, naming the picture by
+// the game's name, not the machine's path. A sound it cannot open is
+// silent, said once by the game's name too.
+TEST(RealWindow, AWindowThatRunsShortOfFileDescriptorsAsItPlaysEndsWithOneWordOfTheProgram) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("runs_short_of_files");
+    const fs::path script = dir / "script.txt";
+    // The amulet's picture, and its sound, are first read at the tap that places it.
+    std::ofstream(script) << "frames 1\ndump skull\nframes 45\ntap amulet_button[1]\nframes 2\ntap room[2]\nframes 3\n"
+                             "dump skull\n";
+    Started run("env -u SDL_VIDEODRIVER DISPLAY=" + x.display() + " SDL_AUDIODRIVER=dummy", "--level 1 --script " + script.string());
+    ASSERT_TRUE(run.first_line(30)) << run.output();
+    const fs::path fds = "/proc/" + std::to_string(run.pid()) + "/fd";
+    int lowest = 0;
+    while (fs::exists(fs::symlink_status(fds / std::to_string(lowest)))) ++lowest;
+    const std::string limit = std::to_string(lowest);
+    ASSERT_EQ(std::system(("prlimit --pid " + std::to_string(run.pid()) + " --nofile=" + limit + ":" + limit).c_str()), 0);
+    EXPECT_EQ(run.end(30), 2) << run.output();
+    const std::string& out = run.output();
+    const std::string last = last_line(out);
+    EXPECT_EQ(last, "castle: script line 7: cannot draw in the window: cannot read image "
+                    "assets/graphics/gameplay/amulet_destruction.png: cannot be opened: Too many open files\n")
+        << out;
+    EXPECT_EQ(out.find("castle: "), out.size() - last.size()) << out;
+    EXPECT_EQ(out.find(" /"), std::string::npos) << out;
     fs::remove_all(dir);
 }
 

@@ -923,18 +923,29 @@ TEST(WindowSound, MissingSoundsAreSilentAndReportedOnceKnownOnesPlayOnTheirChann
         u32(samples * 2);
         for (uint32_t i = 0; i < samples; ++i) u16(0);
     }
+    // And one that is no sound at all.
+    std::ofstream(root / "assets/sounds/broken.wav", std::ios::binary) << "RIFF, but no more";
     auto audio = plat::make_mixer_audio();
     plat::set_audio_backend(audio);
     plat::preload_sound("sfx64", "helicopter.wav");
     plat::preload_sound("sfx2", "wave_start.ogg");
+    plat::preload_sound("sfx65", "broken.wav");
     testing::internal::CaptureStderr();
     plat::play_sound("sfx2");
     plat::play_sound("sfx2");
     plat::play_sound_loop("sfx64", 32, 500);
+    plat::play_sound("sfx65");
+    plat::play_sound("sfx65");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err.find("wave_start.ogg"), err.rfind("wave_start.ogg")) << err;
     EXPECT_NE(err.find("wave_start.ogg"), std::string::npos) << err;
     EXPECT_EQ(err.find("helicopter"), std::string::npos) << err;
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr)) {
+        // Said once, by the game's name for it, never the machine's path.
+        EXPECT_NE(err.find("error: cannot read sound broken.wav: "), std::string::npos) << err;
+        EXPECT_EQ(err.find("broken.wav"), err.rfind("broken.wav")) << err;
+        EXPECT_EQ(err.find(root.string()), std::string::npos) << err;
+    }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr)) {
         EXPECT_TRUE(Mix_Playing(32));
         plat::stop_channel(32);

@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <filesystem>
+#include <string>
 #include <unordered_map>
 
+#include "platform/files.h"
+#include "platform/sdl/descriptors.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/quiet.h"
 #include "platform/sdl/window.h"
@@ -20,6 +23,11 @@ constexpr int kChannels = 33;
 class MixerAudio : public AudioBackend {
 public:
     MixerAudio() {
+        // Short of them, the sound libraries fail on the way, each saying so.
+        if (sdl::free_descriptors() < sdl::kSoundDescriptors) {
+            sdl::report_once("audio", "too few file descriptors for sound: the game plays without sound");
+            return;
+        }
         std::string why;
         sdl::without_stderr([&why] {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -75,7 +83,11 @@ public:
     }
 
 private:
+    // A sound file longer than this is not one of the game's.
+    static constexpr std::size_t kMaxSoundBytes = 64 << 20;
+
     bool open_ = false;
+    std::string music_bytes_;  // what the music plays from, for as long as it plays
     Mix_Music* music_ = nullptr;
 
     // The castle's tune loops quietly under everything the game plays, on
@@ -87,9 +99,17 @@ private:
             sdl::report_once("music", "no music (" + file + " is missing): the castle is quiet");
             return;
         }
-        // Told by its first bytes, as the effects are: the mixer would take
+        // Read whole, as the effects are, so that it holds no descriptor
+        // while it plays, and told by its first bytes: the mixer would take
         // the name's ".ogg" at its word and refuse the WAV data the file holds.
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        try {
+            music_bytes_ = read_regular_file(file, kMaxSoundBytes);
+        } catch (const FileError& e) {
+            sdl::report_once("music", "music assets/sounds/music.ogg cannot be read (" + std::string(e.what()) +
+                                          "): the castle is quiet");
+            return;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size()));
         music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_TRUE) : nullptr;
         if (!music_) {
             sdl::report_once("music", "music " + file + " cannot be played (" + Mix_GetError() + ")");
@@ -120,8 +140,16 @@ private:
         if (found.empty()) {
             sdl::report_once("sound:" + key, "missing sound " + file + ": silent");
         } else if (open_) {
-            c = Mix_LoadWAV(found.c_str());
-            if (!c) sdl::report_once("sound:" + key, "error: cannot read sound " + found + ": " + Mix_GetError());
+            // Read whole and named by the game's name for it, never the
+            // machine's path, as the pictures are; one that cannot be read
+            // (short of descriptors among others) is silent.
+            try {
+                const std::string bytes = read_regular_file(found, kMaxSoundBytes);
+                c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+                if (!c) sdl::report_once("sound:" + key, "error: cannot read sound " + file + ": " + Mix_GetError());
+            } catch (const FileError& e) {
+                sdl::report_once("sound:" + key, "error: cannot read sound " + file + ": " + e.what() + ": silent");
+            }
         }
         chunks_[key] = c;
         return c;

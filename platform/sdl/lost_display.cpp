@@ -67,14 +67,24 @@ void on_display_lost(std::function<std::string(const std::string& why)> last_lin
 
 namespace sdl {
 
+namespace {
+
+std::string& opening_words() {
+    static std::string words = "cannot open a window";
+    return words;
+}
+
+}  // namespace
+
 std::string display_lost_line() {
-    const std::string why = std::string(window_is_up ? "cannot draw in the window" : "cannot open a window") +
-                            ": the connection to the display was lost";
+    const std::string why = window_is_up ? "cannot draw in the window: the connection to the display was lost"
+                                         : opening_words() + ": the connection to its server was lost";
     return last_line_fn() ? last_line_fn()(why) : why;
 }
 
-void watch_the_display(bool window_up) {
+void watch_the_display(bool window_up, const std::string& opening) {
     window_is_up = window_up;
+    opening_words() = opening;
     if (said_to() < 0) said_to() = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
     static bool set = false;
     if (set) return;

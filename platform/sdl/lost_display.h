@@ -13,12 +13,14 @@ namespace plat::sdl {
 
 // The X library's word on a lost connection made ours, before SDL opens
 // one. `window_up`: whether a window is open to draw in, which the last
-// line tells; asked again as it changes.
-void watch_the_display(bool window_up);
+// line tells; asked again as it changes. `opening`: what a failure to open
+// it says first, naming the display ("cannot open a window on display
+// \":0\"").
+void watch_the_display(bool window_up, const std::string& opening);
 
-// The run's last line: "cannot open a window: ..." or "cannot draw in the
-// window: ..." as the window stands, passed through the program's own
-// words (plat::on_display_lost).
+// The run's last line: "cannot open a window on display ...: ..." or
+// "cannot draw in the window: ..." as the window stands, passed through the
+// program's own words (plat::on_display_lost).
 std::string display_lost_line();
 
 // While it lives, a fault in the graphics driver reached with the window's

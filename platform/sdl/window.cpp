@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl/descriptors.h"
+#include "platform/sdl/display_probe.h"
 #include "platform/sdl/graphics_card.h"
 #include "platform/sdl/lost_display.h"
 #include "platform/sdl/painter.h"
@@ -319,10 +321,11 @@ bool is_back_key(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
 }
 
-// A replay is its script's run: SIGINT and SIGTERM end it by the signal, as
-// they end the headless run, where SDL would take them for a close. Read as
-// SDL's events start, by whoever starts them first.
-void set_signal_handling(bool replay) { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, replay ? "1" : "0"); }
+// SIGINT and SIGTERM end the program by their signals, in the window as
+// headless, where SDL would take them for a close and the run would end as
+// one closed by the player. Read as SDL's events start, by whoever starts
+// them first.
+void end_by_signals() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
 
 }  // namespace
 
@@ -331,19 +334,20 @@ int run_window(const WindowOptions& options) {
     // Touches are read as touches; no mouse events made up from them, and back.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    set_signal_handling(options.replay);
-    sdl::watch_the_display(false);
+    end_by_signals();
+    const std::string cannot_open = sdl::named_display().open_failure();
+    sdl::watch_the_display(false, cannot_open);
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER); });
-    if (init != 0) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    if (init != 0) throw WindowError(cannot_open + ": " + SDL_GetError());
     Session s;
     sdl::ensure_libraries();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.win = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.width), std::max(1, options.height), flags);
-    if (!s.win) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-    sdl::watch_the_display(true);
+    if (!s.win) throw WindowError(cannot_open + ": " + SDL_GetError());
+    sdl::watch_the_display(true, cannot_open);
     WindowInput input;
     bool drawing = false;
     {
@@ -452,29 +456,71 @@ double FramePacer::sleep_after_frame(double now_ms) {
     return due_ms_ - now_ms;
 }
 
-HeldDisplay::HeldDisplay(bool replay) {
-    set_signal_handling(replay);
-    sdl::watch_the_display(false);
+namespace {
+
+// What SDL falls back to where there is no screen: a window nobody sees.
+bool shows_nothing(const std::string& driver) {
+    return driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+}  // namespace
+
+HeldDisplay::HeldDisplay() {
+    end_by_signals();
+    sdl::NamedDisplay named = sdl::named_display();
+    const std::string no_display = "no display: use --headless (" + named.why_none + ")";
+    if (named.shows_nothing) {
+        why_not_ = no_display;
+        return;
+    }
+    if (const std::string few = sdl::too_few_descriptors(sdl::kWindowDescriptors); !few.empty()) {
+        why_not_ = named.open_failure() + ": " + few;
+        return;
+    }
+    auto reached = std::make_unique<sdl::ReachedDisplay>(named);
+    // Where the display named first is out of reach, SDL would go on to
+    // the next after its own long wait on the first: it is tried alone, and
+    // the first one's cause told if it fails too.
+    std::string first_cause;
+    if (!reached->why_not().empty()) {
+        first_cause = named.open_failure() + ": " + reached->why_not();
+        const sdl::NamedDisplay next = sdl::display_after(named);
+        if (next.kind == sdl::NamedDisplay::Kind::none) {
+            why_not_ = first_cause;
+            return;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+        named = next;
+        reached = std::make_unique<sdl::ReachedDisplay>(named);
+        if (!reached->why_not().empty()) {
+            why_not_ = first_cause;
+            return;
+        }
+    }
+    sdl::watch_the_display(false, named.open_failure());
     int init = 0;
     sdl::without_stderr([&init] { init = SDL_InitSubSystem(SDL_INIT_VIDEO); });
-    if (init != 0) {
-        why_not_ = *SDL_GetError() ? SDL_GetError() : "SDL found no video driver";
+    reached->let_go();
+    const std::string driver = init == 0 && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (init == 0 && !shows_nothing(driver)) {
+        held_ = true;
         return;
     }
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    // What SDL falls back to where there is no screen: a window nobody sees.
-    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-        why_not_ = "SDL can only use its \"" + driver + "\" video driver";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return;
+    if (init == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Never SDL's word for its fallback: where a display is named, its
+    // server is asked why.
+    if (!first_cause.empty()) {
+        why_not_ = first_cause;
+    } else {
+        why_not_ = named.kind == sdl::NamedDisplay::Kind::none ? no_display
+                                                               : named.open_failure() + ": " + sdl::why_not_opened(named);
     }
-    held_ = true;
 }
 
 HeldDisplay::~HeldDisplay() {
     if (held_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::string no_display() { return HeldDisplay(false).why_not(); }
+std::string no_display() { return HeldDisplay().why_not(); }
 
 }  // namespace plat

@@ -57,9 +57,7 @@ struct WindowOptions {
     // script is its only input (the player's clicks, touches and keys are let
     // go; closing the window still ends it), and the frames are drawn by the
     // software renderer, as the headless shots are, not by the one a probe of
-    // the machine's load would choose. SIGINT and SIGTERM end it by their
-    // signals, as they end a headless run; a game's window takes them for a
-    // close.
+    // the machine's load would choose.
     bool replay = false;
     // Keeps the sound log (plat::take_sound_log) for a script that reads it;
     // otherwise none is kept, as nothing takes it.
@@ -73,7 +71,9 @@ struct WindowOptions {
 // and then sleeps until the next 1/30 s is due. While it runs, it is the
 // presenter, the audio back end and the screenshot handler (a shot is drawn
 // by the window's own renderer), and keeps no sound log unless asked to;
-// all of it is undone again on return.
+// all of it is undone again on return. SIGINT and SIGTERM end the program by
+// their signals, as they end a headless run: SDL does not take them for a
+// close.
 // Returns 0; throws WindowError when no window can be opened or drawn in
 // (short of memory, among others), having opened nothing.
 // It runs on any video driver, the dummy one too; a HeldDisplay tells
@@ -88,16 +88,17 @@ int run_window(const WindowOptions& options = {});
 // a game nobody sees.
 class HeldDisplay {
 public:
-    // `replay`: for a replay's window (WindowOptions::replay), which SIGINT
-    // and SIGTERM end by their signals; SDL decides that as it starts.
-    explicit HeldDisplay(bool replay);
+    HeldDisplay();
     ~HeldDisplay();
     HeldDisplay(const HeldDisplay&) = delete;
     HeldDisplay& operator=(const HeldDisplay&) = delete;
 
-    // Empty when there is one; otherwise why not: no video driver at all,
-    // or only one that shows nothing (off-screen, dummy), as on a machine
-    // with no display or with SDL_VIDEODRIVER=dummy. Nothing is held then.
+    // Empty when there is one; otherwise the line that says why not:
+    // "no display: use --headless (...)" where none is named (DISPLAY unset,
+    // or SDL_VIDEODRIVER=dummy), else "cannot open a window on display
+    // \":87\": ..." naming the cause (its host not found or answering, no
+    // server, a server that refuses the client, too few file descriptors),
+    // never SDL's word for the driver it fell back to. Nothing is held then.
     const std::string& why_not() const { return why_not_; }
 
 private:
