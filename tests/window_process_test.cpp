@@ -1533,4 +1533,28 @@ INSTANTIATE_TEST_SUITE_P(
                                   "-u XDG_RUNTIME_DIR SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:/nonexistent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tune the art set lacks: the window plays on quiet and says so once, by
+// the game's name for the file, never the machine's path.
+TEST(WindowMusic, AMissingTuneIsNamedByTheGamesName) {
+    Xvfb x;
+    if (!x.installed()) GTEST_SKIP() << x.why_not();
+    ASSERT_FALSE(x.display().empty()) << x.why_not();
+    const fs::path dir = fresh_dir("no_tune");
+    const fs::path root = dir / "root", assets = fs::path(plat::resource_root()) / "assets";
+    fs::create_directories(root / "assets/sounds");
+    for (const char* whole : {"graphics", "progress", "particle_hit_y.json"})
+        fs::create_symlink(assets / whole, root / "assets" / whole);
+    for (const auto& sound : fs::directory_iterator(assets / "sounds"))
+        if (sound.path().filename() != "music.ogg")
+            fs::create_symlink(sound.path(), root / "assets/sounds" / sound.path().filename());
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << "frames 3\n";
+    const Ran r = run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy CASTLE_ROOT=" + root.string() +
+                          " DISPLAY=" + x.display(),
+                      "--level 10 --script " + script.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "no music (assets/sounds/music.ogg is missing): the castle is quiet\n");
+    fs::remove_all(dir);
+}
+
 #endif  // CASTLE_HAVE_WINDOW

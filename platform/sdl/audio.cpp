@@ -93,10 +93,12 @@ private:
     // The castle's tune loops quietly under everything the game plays, on
     // the mixer's music stream, apart from the game's 32 channels.
     void start_music() {
+        // Named by the game's name for it, never the machine's path.
+        static constexpr const char* kMusic = "assets/sounds/music.ogg";
         std::error_code ec;
-        const std::string file = resource_path("assets/sounds/music.ogg");
+        const std::string file = resource_path(kMusic);
         if (!std::filesystem::is_regular_file(file, ec)) {
-            sdl::report_once("music", "no music (" + file + " is missing): the castle is quiet");
+            sdl::report_once("music", std::string("no music (") + kMusic + " is missing): the castle is quiet");
             return;
         }
         // Read whole, as the effects are, so that it holds no descriptor
@@ -105,14 +107,14 @@ private:
         try {
             music_bytes_ = read_regular_file(file, kMaxSoundBytes);
         } catch (const FileError& e) {
-            sdl::report_once("music", "music assets/sounds/music.ogg cannot be read (" + std::string(e.what()) +
+            sdl::report_once("music", std::string("music ") + kMusic + " cannot be read (" + e.what() +
                                           "): the castle is quiet");
             return;
         }
         SDL_RWops* rw = SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size()));
         music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_NONE, SDL_TRUE) : nullptr;
         if (!music_) {
-            sdl::report_once("music", "music " + file + " cannot be played (" + Mix_GetError() + ")");
+            sdl::report_once("music", std::string("music ") + kMusic + " cannot be played (" + Mix_GetError() + ")");
             return;
         }
         Mix_VolumeMusic(MIX_MAX_VOLUME / 4);
