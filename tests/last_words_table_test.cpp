@@ -5,11 +5,14 @@
 // who fell and over no one else, the fall counts against the group named,
 // and the words stand their time, on one wrap, in a bubble of their own:
 // they hold none of the visitor's timer slots.
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/common/script.h"
 #include "levels/registry/level_table.h"
+#include "shell/level_data.h"
 #include "tests/support/case_name.h"
 #include "tests/support/level_fixture.h"
 
@@ -270,6 +273,19 @@ TEST_P(LastWordsTable, SaidByTheOneWhoFalls) {
     // Up for their time, then gone.
     ASSERT_TRUE(run_until([&] { return said(r.visitor) != words; }, VisitorFalls::kLastWordsMs + 1000));
     EXPECT_NEAR(plat::now_ms() - fell, VisitorFalls::kLastWordsMs, 1000.0 / 30 + 0.5);
+}
+
+// A level or wave added later cannot leave the table behind: every visitor
+// of every wave the levels have (the king's wave at its most, four) has his row.
+TEST(LastWordsTableRows, EveryVisitorOfEveryWaveHasHisRow) {
+    std::set<std::tuple<int, int, int>> want, have;
+    for (const LevelConfig& c : level_configs())
+        for (int k = 1; k <= 4; ++k) {
+            const int n = c.waves[static_cast<size_t>(k - 1)].n;
+            for (int v = 1; v <= (n == kDynamicCount ? 4 : n); ++v) want.insert({c.level, k, v});
+        }
+    for (const Row& r : kRows) have.insert({r.level, r.wave, r.visitor});
+    EXPECT_EQ(have, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWave, LastWordsTable, ::testing::ValuesIn(kRows),

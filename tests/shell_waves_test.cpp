@@ -2,6 +2,9 @@
 // end hands to the level library.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "rules/wave_banner.h"
 #include "tests/support/shell_harness.h"
 
@@ -135,6 +138,16 @@ TEST_F(WaveRows, EveryRowWithAndWithoutAMonster) {
     for (const Row& row : kRows)
         for (bool monster : {false, true})
             for (int dynamic : row.n ? std::vector<int>{2} : std::vector<int>{2, 4}) check_row(row, monster, dynamic);
+}
+
+// A level added later cannot leave the table behind: it holds every wave of
+// every level the scenes have.
+TEST(WaveRowsTable, EveryWaveOfEveryLevelHasItsRow) {
+    std::set<std::pair<int, int>> want, have;
+    for (const LevelConfig& c : level_configs())
+        for (int k = 1; k <= 4; ++k) want.insert({c.level, k});
+    for (const Row& row : kRows) have.insert({row.level, row.wave});
+    EXPECT_EQ(have, want);
 }
 
 TEST_F(WaveRows, KingsWaveCountFollowsTheFieldAfterItsStart) {
