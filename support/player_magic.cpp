@@ -13,6 +13,7 @@
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
 #include "support/visitor_spells.h"
+#include "support/visitor_taps.h"
 #include "widgets/resources_number_creator.h"
 
 namespace castle {
@@ -51,6 +52,13 @@ int chosen_spell() {
 }
 
 bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
+
+// A spell strikes a visitor the player sees standing: not a body, nor one
+// whose health is gone and who falls in this frame, nor one faded out.
+bool strikable(int j) {
+    const Ref& o = gs().enemy[j];
+    return o && !is_dead(j) && health_of(j) > 0 && drawn(*o);
+}
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -174,19 +182,18 @@ void PlayerMagic::attach_cast_taps(int n) {
         if (!o || cast_tap_on_[i] == o) continue;
         cast_tap_on_[i] = o;
         std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
-        o->on_tap([weak, i](const plat::Event&) {
+        // A tap that strikes nobody here goes on to what lies under him.
+        o->on_tap([weak, i](const plat::Event& e) {
             auto magic = weak.lock();
-            if (!magic || !gs().enemy_tap_blocker[i]) return false;
-            magic->cast(i);
-            return true;
+            return magic && gs().enemy_tap_blocker[i] && tap_reaches_sprite(e) && magic->cast(i);
         });
     }
 }
 
-void PlayerMagic::cast(int i) {
+bool PlayerMagic::cast(int i) {
     auto& s = gs();
     const int k = chosen_spell();
-    if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
+    if (!k || !magic_open_ || !strikable(i) || !payable(k)) return false;
     s.magic_blood -= s.magic_blood_cost[k];
     plat::play_sound_if_known(k == 1 ? sounds::kWrath : k == 2 ? sounds::kShock : sounds::kParalyze);
     if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
@@ -206,7 +213,7 @@ void PlayerMagic::cast(int i) {
     } else if (k == 2) {
         // The shock runs through everyone in the visitor's room.
         for (int j = 1; j <= 6; ++j)
-            if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
+            if (strikable(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
                 strike(j, s.enemy_shock_damage[j].value_or(0));
     } else {
         // Held, he stands where he was caught: his walk, whatever it is,
@@ -231,6 +238,7 @@ void PlayerMagic::cast(int i) {
     }
     drop_chosen_spell();
     refresh_magic_panel();
+    return true;
 }
 
 // His walk goes on, if it was not taken from him meanwhile, and he shows

@@ -47,7 +47,9 @@ public:
     const std::vector<Ref>& cast_marks() const { return cast_marks_; }
 
 private:
-    void cast(int i);
+    // Whether the chosen spell struck: aimed at visitor i, it strikes him
+    // only if he stands there to be seen.
+    bool cast(int i);
     void open_spells();
     void close_spells();
     void remove_spell_buttons();
