@@ -3,7 +3,8 @@
 // tapped, or every one seen in his room), what it does to each by his own
 // measure (a share of his health taken, or a hold of so many ms) and its
 // cost. The casters': its sound, and whom it is cast at, by what it does
-// (a companion healed, or an amulet struck).
+// (a companion healed, or an amulet struck). And a caster held by the
+// player's Paralyze casts nothing until the hold is over.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/level_controller_shared_library.h"
 #include "support/player_magic.h"
 #include "tests/support/level10_fixture.h"
+#include "tests/support/level14_fixture.h"
 
 namespace castle {
 // Rows told by their names where a failure prints them.
@@ -216,6 +218,51 @@ TEST(CasterSpellTable, TheRowsByNumberAndByWord) {
     for (const std::optional<int> none : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{7}})
         EXPECT_FALSE(caster_spell(none));
     EXPECT_FALSE(caster_spell(std::string_view("sleep")));
+}
+
+// ---------------------------------------------------------------- a held caster
+
+// Level 14's first wave: the priest (visitor 1) heals his companion
+// (visitor 2). Held by the player's Paralyze he heals nobody, and sounds
+// nothing: a heal would come from a man standing frozen. Let go, he heals.
+class HeldCaster : public Level14Test {};
+
+TEST_F(HeldCaster, HealsNobodyUntilTheHoldIsOver) {
+    auto& s = gs();
+    release_held(1);
+    ASSERT_EQ(s.enemy_skill_type_num[1], number_of(CasterSpell::Healing));
+    put_in(3, {1, 2}, 1);
+    put_in(4, {3, 4}, 2);
+    const double mid = screen::room_centre_x(3);
+    s.enemy[1]->x = mid - 45;
+    s.enemy[2]->x = mid + 45;
+    poses().show(3, Seq::Attack);
+    s.magic_blood = 500;
+    tap(plat::load_module<LevelSharedLibrary>(LevelSharedLibrary::kModule)->magic_button());
+    plat::step_frame();
+    auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    ASSERT_TRUE(lib->spell_button(number_of(PlayerSpell::Paralyze))) << "the spells did not open";
+    tap(lib->spell_button(number_of(PlayerSpell::Paralyze)));
+    const plat::Bounds b = s.enemy[1]->bounds();
+    plat::inject_tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+    plat::step_frame();
+    ASSERT_TRUE(lib->held(1)) << "the priest was not held";
+
+    const double max = s.enemy_healthpointmax[2].value_or(0);
+    s.enemy_currentHP[2] = 0.3 * max;
+    s.enemy_currentMP[1] = s.enemy_magicpointmax[1];
+    plat::take_sound_log();
+    // Held to the frame his hold ends, in which he may cast again.
+    int frames = 0;
+    for (plat::step_frame(); lib->held(1); plat::step_frame()) {
+        ++frames;
+        ASSERT_DOUBLE_EQ(s.enemy_currentHP[2].value_or(0), 0.3 * max) << "healed by a held priest";
+        ASSERT_EQ(std::ranges::count(played(plat::take_sound_log()), std::string(sounds::kHealing)), 0);
+    }
+    EXPECT_GT(frames, 30 * 2) << "held too short a time to tell";
+    run_ms(1000);
+    EXPECT_GT(s.enemy_currentHP[2].value_or(0), 0.3 * max) << "let go, he heals";
+    EXPECT_EQ(std::ranges::count(played(plat::take_sound_log()), std::string(sounds::kHealing)), 1);
 }
 
 }  // namespace spell_rows_test
