@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "combat/amulet_records.h"
+#include "combat/caster_spells.h"
 #include "combat/enemy_skill_controller.h"
 #include "combat/placed_amulets.h"
 #include "combat/visitor_health.h"
@@ -15,7 +16,6 @@ namespace castle {
 namespace {
 
 constexpr int kCastFrame = 1;
-constexpr int kHealingSpell = 4;
 constexpr double kMissileReach = 50;  // a missile's box is widened by this on both sides
 constexpr double kSpellAbove = 20;    // an attack spell shows this far above the amulet
 
@@ -78,7 +78,8 @@ int AmuletCollision::collide_near(int k, int i, const plat::Bounds& a) {
         const int frame = poses().frame(i);
         if (seq == Seq::Skill && frame == kCastFrame && !s.enemy_skill_fx[i]) {
             const double damage = s.enemy_skill_damage[i].value_or(0);
-            if (s.enemy_skill_type_num[i] != kHealingSpell) {
+            const CasterSpellRow* spell = caster_spell(s.enemy_skill_type_num[i]);
+            if (!spell || spell->does != CasterCast::Heals) {
                 skills_->enemy_skill_function(i, amulet->x, amulet->y - kSpellAbove);
                 broke = wear_down(k, i, damage);
             } else {

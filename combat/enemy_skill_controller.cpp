@@ -1,7 +1,5 @@
 #include "combat/enemy_skill_controller.h"
 
-#include "state/sound_keys.h"
-
 namespace castle {
 
 namespace {
@@ -10,23 +8,11 @@ constexpr int kEffectFrames = 20;
 constexpr double kEffectMs = 1000;
 }  // namespace
 
-const std::array<EnemySkillController::Spell, 6>& EnemySkillController::spells() {
-    static const std::array<Spell, 6> table = {{
-        {"fire", 1, sounds::kFire, "fire.png", 56, 102},
-        {"ice", 2, sounds::kIce, "ice.png", 56, 102},
-        {"lightning", 3, sounds::kLightning, "lightning.png", 56, 102},
-        {"healing", 4, sounds::kHealing, "healing_fx2.png", 56, 102},
-        {"earth", 5, sounds::kEarth, "earth.png", 56, 102},
-        {"final_slash", 6, sounds::kFinalSlash, "final_slash.png", 56, 56},
-    }};
-    return table;
-}
-
 EnemySkillController::EnemySkillController()
     : effect_{{.name = to_string(Seq::EnemySkillFx), .start = 1, .count = kEffectFrames, .time = kEffectMs,
                .loop_count = 1}} {
     for (size_t k = 0; k < sheets_.size(); ++k) {
-        const Spell& sp = spells()[k];
+        const CasterSpellRow& sp = kCasterSpells[k];
         sheets_[k] = plat::make_sheet(std::string(kDir) + sp.sheet, sp.frame_width, sp.frame_height, kEffectFrames,
                                       sp.frame_width * kEffectFrames, sp.frame_height);
     }
@@ -35,17 +21,15 @@ EnemySkillController::EnemySkillController()
 void EnemySkillController::enemy_skill_function(int i, double x, double y) {
     GameState& s = gs();
     const auto& type = s.enemy_skill_type[i];
-    if (!type) return;
-    size_t k = 0;
-    while (k < spells().size() && *type != spells()[k].word) ++k;
-    if (k == spells().size()) return;
-    const Spell& sp = spells()[k];
+    const CasterSpellRow* spell = type ? caster_spell(*type) : nullptr;
+    if (!spell) return;
+    const int k = number_of(spell->spell);
 
-    plat::play_sound(sp.sound);
-    s.enemy_currentMP[i] = s.enemy_currentMP[i].value_or(0) - s.enemy_skill_MP_cost[static_cast<size_t>(sp.number)];
+    plat::play_sound(spell->sound);
+    s.enemy_currentMP[i] = s.enemy_currentMP[i].value_or(0) - s.enemy_skill_MP_cost[static_cast<size_t>(k)];
 
     const Ref& caster = s.enemy[i];
-    Ref fx = plat::new_sprite(caster ? caster->parent() : Ref{}, sheets_[k], effect_);
+    Ref fx = plat::new_sprite(caster ? caster->parent() : Ref{}, sheets_[static_cast<size_t>(k - 1)], effect_);
     fx->x = x;
     fx->y = y;
     fx->num = i;

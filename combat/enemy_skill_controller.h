@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "combat/caster_spells.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -12,15 +13,6 @@ namespace castle {
 class EnemySkillController {
 public:
     static constexpr const char* kModule = "enemy_skill_controller";
-
-    struct Spell {
-        const char* word;    // enemy_skill_type
-        int number;          // enemy_skill_type_num, index of enemy_skill_MP_cost
-        const char* sound;   // sound key
-        const char* sheet;
-        int frame_width, frame_height;
-    };
-    static const std::array<Spell, 6>& spells();
 
     EnemySkillController();
 
@@ -30,7 +22,7 @@ public:
     void enemy_skill_function(int i, double x, double y);
 
 private:
-    std::array<plat::SheetRef, 6> sheets_;
+    std::array<plat::SheetRef, kCasterSpells.size()> sheets_;
     std::vector<plat::Sequence> effect_;
 };
 

@@ -13,13 +13,13 @@
 #include "rules/visitor_rules.h"
 #include "state/sound_keys.h"
 #include "support/visitor_spells.h"
+#include "support/visitor_taps.h"
 #include "widgets/resources_number_creator.h"
 
 namespace castle {
 
 namespace {
 
-constexpr const char* kSpellNames[] = {"", "Wrath", "Shock", "Paralyze"};
 constexpr const char* kFont = "Calisto MT";
 constexpr double kLabelSize = 16, kStatusSize = 16, kMarkSize = 26;
 constexpr double kRingMargin = 1;
@@ -44,13 +44,29 @@ Ref panel_layer() {
     return p ? p->parent() : Ref{};
 }
 
-int chosen_spell() {
-    for (int k = 1; k <= 3; ++k)
-        if (gs().magic_enabler[1 + k]) return k;
-    return 0;
+// A spell's switch in magic_enabler, one on from its number (the first is
+// the magic window's), and its cost.
+bool& chosen(PlayerSpell spell) { return gs().magic_enabler[1 + number_of(spell)]; }
+double cost(PlayerSpell spell) { return gs().magic_blood_cost[number_of(spell)]; }
+
+const PlayerSpellRow* chosen_spell() {
+    for (const PlayerSpellRow& row : kPlayerSpells)
+        if (chosen(row.spell)) return &row;
+    return nullptr;
 }
 
-bool payable(int k) { return gs().magic_blood >= gs().magic_blood_cost[k]; }
+void choose_none() {
+    for (const PlayerSpellRow& row : kPlayerSpells) chosen(row.spell) = false;
+}
+
+bool payable(PlayerSpell spell) { return gs().magic_blood >= cost(spell); }
+
+// A spell strikes a visitor the player sees standing: not a body, nor one
+// whose health is gone and who falls in this frame, nor one faded out.
+bool strikable(int j) {
+    const Ref& o = gs().enemy[j];
+    return o && !is_dead(j) && health_of(j) > 0 && drawn(*o);
+}
 
 // The health a blow of `damage` takes from what is left.
 double health_taken(double before, double damage) { return std::round(std::clamp(before, 0.0, damage)); }
@@ -84,39 +100,41 @@ void PlayerMagic::refresh_magic_panel() {
     if (magic_open_) open_spells();
     else remove_spell_buttons();
 
-    const int chosen = chosen_spell();
+    const PlayerSpellRow* aimed = chosen_spell();
     bool any_payable = false;
-    for (int k = 1; k <= 3; ++k) {
-        SpellButton& b = spells_[static_cast<size_t>(k)];
+    for (const PlayerSpellRow& row : kPlayerSpells) {
+        SpellButton& b = spells_[static_cast<size_t>(number_of(row.spell))];
         if (!b.face) continue;
-        const bool can = payable(k);
+        const bool can = payable(row.spell);
+        const bool lit = aimed == &row;
         any_payable = any_payable || can;
-        b.ring->visible = chosen == k;
-        b.face->fill = !can ? kDearFace : chosen == k ? kChosenFace : kFace;
+        b.ring->visible = lit;
+        b.face->fill = !can ? kDearFace : lit ? kChosenFace : kFace;
         b.label->fill = can ? kWords : kDearWords;
     }
     // Asked every frame: the lines are made once.
     static const std::string kIdle = "No visitor to target until one attacks.";
-    static const std::array<std::string, 4> kAim = [] {
-        std::array<std::string, 4> lines;
-        for (int k = 1; k <= 3; ++k)
-            lines[static_cast<size_t>(k)].append("Tap a visitor to cast ").append(kSpellNames[k]).append(".");
+    static const std::array<std::string, kPlayerSpells.size()> kAim = [] {
+        std::array<std::string, kPlayerSpells.size()> lines;
+        for (size_t k = 0; k < lines.size(); ++k)
+            lines[k].append("Tap a visitor to cast ").append(kPlayerSpells[k].name).append(".");
         return lines;
     }();
     static const std::string kChoose = "Choose a spell, then tap a visitor.";
     static const std::string kShort = "Not enough magic blood for a spell.";
     const std::string& line = !magic_open_ ? kIdle
-                              : chosen     ? kAim[static_cast<size_t>(chosen)]
+                              : aimed      ? kAim[static_cast<size_t>(aimed - kPlayerSpells.data())]
                               : any_payable ? kChoose
                                             : kShort;
     if (magic_status_->text() != line) magic_status_->set_text(line);
 }
 
 void PlayerMagic::open_spells() {
-    auto& s = gs();
     if (spells_[1].face) return;
     std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
-    for (int k = 1; k <= 3; ++k) {
+    for (const PlayerSpellRow& row : kPlayerSpells) {
+        const PlayerSpell spell = row.spell;
+        const int k = number_of(spell);
         SpellButton& b = spells_[static_cast<size_t>(k)];
         const double x = magic_panel::button_x(k), y = magic_panel::kY;
         b.group = plat::new_group(panel_layer());
@@ -127,19 +145,17 @@ void PlayerMagic::open_spells() {
         b.face = plat::new_rect(b.group, x, y, magic_panel::kButtonW, magic_panel::kButtonH);
         b.face->fill = kFace;
         b.face->name = "spell_button[" + std::to_string(k) + "]";
-        b.label = plat::new_text(b.group, std::string(kSpellNames[k]) + "  " +
-                                              plat::format_number(s.magic_blood_cost[k]) + " Blood",
-                                 x, y, kFont, kLabelSize);
-        b.face->on_tap([weak, k](const plat::Event&) {
+        b.label = plat::new_text(b.group, std::string(row.name) + "  " + plat::format_number(cost(spell)) + " Blood", x,
+                                 y, kFont, kLabelSize);
+        b.face->on_tap([weak, spell](const plat::Event&) {
             auto magic = weak.lock();
-            auto& st = gs();
-            if (!magic || !payable(k)) return true;
+            if (!magic || !payable(spell)) return true;
             plat::play_sound_if_known(sounds::kClick);
-            const bool chosen = st.magic_enabler[1 + k];
-            for (int j = 2; j <= 4; ++j) st.magic_enabler[j] = false;
-            st.magic_enabler[1 + k] = !chosen;
+            const bool was = chosen(spell);
+            choose_none();
+            chosen(spell) = !was;
             // While a spell is aimed, taps on visitors cast it.
-            for (bool& blocked : st.enemy_tap_blocker) blocked = !chosen;
+            for (bool& blocked : gs().enemy_tap_blocker) blocked = !was;
             magic->refresh_magic_panel();
             return true;
         });
@@ -162,9 +178,8 @@ void PlayerMagic::close_spells() {
 }
 
 void PlayerMagic::drop_chosen_spell() {
-    auto& s = gs();
-    for (int j = 2; j <= 4; ++j) s.magic_enabler[j] = false;
-    for (bool& b : s.enemy_tap_blocker) b = false;
+    choose_none();
+    for (bool& b : gs().enemy_tap_blocker) b = false;
 }
 
 void PlayerMagic::attach_cast_taps(int n) {
@@ -174,63 +189,67 @@ void PlayerMagic::attach_cast_taps(int n) {
         if (!o || cast_tap_on_[i] == o) continue;
         cast_tap_on_[i] = o;
         std::weak_ptr<PlayerMagic> weak = lifetime_.handle();
-        o->on_tap([weak, i](const plat::Event&) {
+        // A tap that strikes nobody here goes on to what lies under him.
+        o->on_tap([weak, i](const plat::Event& e) {
             auto magic = weak.lock();
-            if (!magic || !gs().enemy_tap_blocker[i]) return false;
-            magic->cast(i);
-            return true;
+            return magic && gs().enemy_tap_blocker[i] && tap_reaches_sprite(e) && magic->cast(i);
         });
     }
 }
 
-void PlayerMagic::cast(int i) {
+bool PlayerMagic::cast(int i) {
     auto& s = gs();
-    const int k = chosen_spell();
-    if (!k || !magic_open_ || is_dead(i) || !s.enemy[i] || !payable(k)) return;
-    s.magic_blood -= s.magic_blood_cost[k];
-    plat::play_sound_if_known(k == 1 ? sounds::kWrath : k == 2 ? sounds::kShock : sounds::kParalyze);
+    const PlayerSpellRow* spell = chosen_spell();
+    if (!spell || !magic_open_ || !strikable(i) || !payable(spell->spell)) return false;
+    const double paid = cost(spell->spell);
+    s.magic_blood -= paid;
+    plat::play_sound_if_known(spell->sound);
     if (plat::module_loaded(ResourcesNumberCreator::kModule)) {
         auto counters = plat::load_module<ResourcesNumberCreator>(ResourcesNumberCreator::kModule);
         counters->create_blood_number();
-        counters->reduce_blood_fx(s.magic_blood_cost[k]);
+        counters->reduce_blood_fx(paid);
     }
-    auto strike = [&](int j, double share) {
-        const double before = health_of(j);
-        const double damage = share * s.enemy_healthpointmax[j].value_or(0);
-        hurt(j, damage, Striker::Spell);
-        mark_cast(j, "-" + plat::format_number(health_taken(before, damage)), kHurt);
-    };
-    const Ref& o = s.enemy[i];
-    if (k == 1) {
-        strike(i, s.enemy_wrath_damage[i].value_or(0));
-    } else if (k == 2) {
-        // The shock runs through everyone in the visitor's room.
-        for (int j = 1; j <= 6; ++j)
-            if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == s.enemy_room_pos[i])
-                strike(j, s.enemy_shock_damage[j].value_or(0));
-    } else {
-        // Held, he stands where he was caught: his walk, whatever it is,
-        // stands still with its time, his business (a cast under way with
-        // it) goes on unseen, and both show again once the last hold cast on
-        // him is over. A hold is over once its end has run, not at its time:
-        // a second cast in the frame the first ends holds him on.
-        const double now = plat::now_ms();
-        held_[i] = true;
-        const double held = s.enemy_paralyzer_time[i].value_or(0);
-        held_until_ms_[i] = std::max(held_until_ms_[i], now + held);
-        casters_.hold_until(i, held_until_ms_[i]);
-        poses().hold(i);
-        Ref sprite = o;
-        const unsigned hold = ++holds_[i];
-        plat::timer(held, [self = lifetime_.handle(), i, sprite, hold] {
-            const auto magic = self.lock();
-            if (!magic || hold != magic->holds_[i]) return;
-            magic->end_hold(i, sprite);
-        });
-        mark_cast(i, "Paralyzed", kHeld);
+    // Each struck, in the visitors' order, by his own measure of it.
+    for (int j = 1; j <= 6; ++j) {
+        if (j != i && (spell->reach == SpellReach::Tapped || !strikable(j) ||
+                       s.enemy_room_pos[j] != s.enemy_room_pos[i]))
+            continue;
+        const double measure = (s.*spell->measure)[j].value_or(0);
+        if (spell->does == SpellDoes::Hurts) strike(j, measure);
+        else hold(j, measure);
     }
     drop_chosen_spell();
     refresh_magic_panel();
+    return true;
+}
+
+// A share of his maximum health taken.
+void PlayerMagic::strike(int j, double share) {
+    const double before = health_of(j);
+    const double damage = share * gs().enemy_healthpointmax[j].value_or(0);
+    hurt(j, damage, Striker::Spell);
+    mark_cast(j, "-" + plat::format_number(health_taken(before, damage)), kHurt);
+}
+
+// Held, he stands where he was caught: his walk, whatever it is, stands
+// still with its time, his business (a cast under way with it) goes on
+// unseen, and both show again once the last hold cast on him is over. A
+// hold is over once its end has run, not at its time: a second cast in the
+// frame the first ends holds him on.
+void PlayerMagic::hold(int i, double ms) {
+    const double now = plat::now_ms();
+    held_[i] = true;
+    held_until_ms_[i] = std::max(held_until_ms_[i], now + ms);
+    casters_.hold_until(i, held_until_ms_[i]);
+    poses().hold(i);
+    Ref sprite = gs().enemy[i];
+    const unsigned nth = ++holds_[i];
+    plat::timer(ms, [self = lifetime_.handle(), i, sprite, nth] {
+        const auto magic = self.lock();
+        if (!magic || nth != magic->holds_[i]) return;
+        magic->end_hold(i, sprite);
+    });
+    mark_cast(i, "Paralyzed", kHeld);
 }
 
 // His walk goes on, if it was not taken from him meanwhile, and he shows

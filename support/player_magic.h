@@ -10,11 +10,49 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/sound_keys.h"
 #include "support/part_lifetime.h"
 
 namespace castle {
 
 class VisitorSpells;
+
+// The player's spells, numbered as the game counts them: the panel's
+// buttons from the left (spell_button[k]), the places of their costs in
+// magic_blood_cost and, one on, of their switches in magic_enabler.
+enum class PlayerSpell { Wrath = 1, Shock, Paralyze };
+
+// Whom a spell strikes: the visitor tapped, or with him every other the
+// player sees in his room.
+enum class SpellReach { Tapped, TappedsRoom };
+// What it does to each it strikes: takes a share of his maximum health, or
+// holds him where he stands for so many ms.
+enum class SpellDoes { Hurts, Holds };
+
+struct PlayerSpellRow {
+    PlayerSpell spell;
+    const char* name;  // on its button and in the panel's line
+    const char* sound;
+    SpellReach reach;
+    SpellDoes does;
+    // The share or the time, each visitor's own.
+    VisitorNums GameState::*measure;
+};
+
+inline constexpr std::array<PlayerSpellRow, 3> kPlayerSpells = {{
+    {PlayerSpell::Wrath, "Wrath", sounds::kWrath, SpellReach::Tapped, SpellDoes::Hurts, &GameState::enemy_wrath_damage},
+    {PlayerSpell::Shock, "Shock", sounds::kShock, SpellReach::TappedsRoom, SpellDoes::Hurts,
+     &GameState::enemy_shock_damage},
+    {PlayerSpell::Paralyze, "Paralyze", sounds::kParalyze, SpellReach::Tapped, SpellDoes::Holds,
+     &GameState::enemy_paralyzer_time},
+}};
+
+constexpr int number_of(PlayerSpell spell) { return static_cast<int>(spell); }
+constexpr const PlayerSpellRow& row_of(PlayerSpell spell) {
+    return kPlayerSpells[static_cast<size_t>(number_of(spell) - 1)];
+}
+static_assert(number_of(kPlayerSpells[0].spell) == 1 && number_of(kPlayerSpells[1].spell) == 2 &&
+              number_of(kPlayerSpells[2].spell) == 3);
 
 class PlayerMagic {
 public:
@@ -37,7 +75,7 @@ public:
     bool magic_window_open() const { return magic_open_; }
     // Visitor i is held by a paralysis, its end still to run.
     bool held(int i) const { return i >= 1 && i <= 6 && held_[static_cast<size_t>(i)]; }
-    // Spell k's button (1 Wrath, 2 Shock, 3 Paralyze), its lit ring (shown
+    // Spell k's button (k its number, PlayerSpell), its lit ring (shown
     // while the spell is chosen) and its words; the panel's line of help.
     const Ref& spell_button(int k) const { return spells_[static_cast<size_t>(k)].face; }
     const Ref& spell_ring(int k) const { return spells_[static_cast<size_t>(k)].ring; }
@@ -47,7 +85,11 @@ public:
     const std::vector<Ref>& cast_marks() const { return cast_marks_; }
 
 private:
-    void cast(int i);
+    // Whether the chosen spell struck: aimed at visitor i, it strikes him
+    // only if he stands there to be seen.
+    bool cast(int i);
+    void strike(int j, double share);
+    void hold(int i, double ms);
     void open_spells();
     void close_spells();
     void remove_spell_buttons();
@@ -73,7 +115,7 @@ private:
     struct SpellButton {
         Ref group, ring, face, label;
     };
-    std::array<SpellButton, 4> spells_{};
+    std::array<SpellButton, kPlayerSpells.size() + 1> spells_{};
     Ref magic_status_;
     std::vector<Ref> cast_marks_;
     std::array<Ref, 7> cast_tap_on_{};

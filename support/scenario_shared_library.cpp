@@ -6,6 +6,7 @@
 #include "movement/groups.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
+#include "support/visitor_taps.h"
 
 namespace castle {
 
@@ -105,21 +106,23 @@ bool enemy_stat_tap_handler(int k) {
     return stat_tap(*plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule), k);
 }
 
+// A sprite or an entry that is not drawn there takes no tap: it goes on to
+// what lies under it.
 void ScenarioSharedLibrary::attach_stat_taps(int k) {
     auto& s = gs();
     Attached& a = attached_[k];
-    auto add = [k, self = weak_from_this()](const Ref& obj) {
-        obj->on_tap([k, self](const plat::Event&) {
+    auto add = [k, self = weak_from_this()](const Ref& obj, bool (*reaches)(const plat::Event&)) {
+        obj->on_tap([k, self, reaches](const plat::Event& e) {
             const auto lib = self.lock();
-            return lib && stat_tap(*lib, k);
+            return lib && reaches(e) && stat_tap(*lib, k);
         });
     };
     if (s.enemy[k] && !(a.sprite == s.enemy[k])) {
-        add(s.enemy[k]);
+        add(s.enemy[k], &tap_reaches_sprite);
         a.sprite = s.enemy[k];
     }
     if (s.enemy_uibar[k] && !(a.bar == s.enemy_uibar[k])) {
-        add(s.enemy_uibar[k]);
+        add(s.enemy_uibar[k], &tap_reaches_entry);
         a.bar = s.enemy_uibar[k];
     }
 }
@@ -135,13 +138,20 @@ void ScenarioSharedLibrary::memory_cleanup() { close_panel(); }
 
 void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
     auto& s = gs();
-    // One tap may ask twice (sprite and bar, or two listeners): one panel.
-    if (panel_ && panel_visitor_ == i && panel_frame_ == plat::frame_count()) return;
+    // One tap asks every visitor under its point, the top-most first, and
+    // may ask one twice (sprite and bar, or two listeners): one panel, the
+    // last living visitor's it asks for, or a body's where it reaches no
+    // one living.
+    const int64_t frame = plat::frame_count(), taps = plat::taps_delivered();
+    if (panel_ && panel_frame_ == frame && panel_taps_ == taps &&
+        (panel_visitor_ == i || (is_dead(i) && !is_dead(panel_visitor_))))
+        return;
     close_panel();
     if (!s.enemy[i]) return;
     panel_ = plat::new_group();
     panel_visitor_ = i;
-    panel_frame_ = plat::frame_count();
+    panel_frame_ = frame;
+    panel_taps_ = taps;
     const double x = layout::W / 2, y = layout::H / 2.6;
     Ref back = plat::new_rect(panel_, x, y, 340, 200);
     back->fill = {0.08, 0.05, 0.05};

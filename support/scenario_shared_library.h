@@ -91,7 +91,8 @@ private:
 
     Ref panel_;
     int panel_visitor_ = 0;
-    int64_t panel_frame_ = -1;
+    // The tap that opened it: its frame, and the taps delivered by then.
+    int64_t panel_frame_ = -1, panel_taps_ = -1;
     plat::TimerId panel_timer_;
     struct Attached {
         Ref sprite, bar;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/amulet_records.h"
+#include "combat/caster_spells.h"
 #include "combat/enemy_skill_controller.h"
 #include "combat/visitor_health.h"
 #include "movement/groups.h"
@@ -38,17 +39,18 @@ void VisitorSpells::hold_until(int i, double ms) {
     ready = std::max(ready, ms);
 }
 
-void VisitorSpells::enemy_skill_function(int i, int spell) {
+void VisitorSpells::enemy_skill_function(int i, int number) {
     auto& s = gs();
-    if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i) || spell < 1 || spell > 6) return;
+    const CasterSpellRow* spell = caster_spell(number);
+    if (i < 1 || i > 6 || !s.enemy[i] || is_dead(i) || !spell) return;
     const double now = plat::now_ms();
     if (now < spell_ready_ms_[i]) return;
-    const double cost = s.enemy_skill_MP_cost[spell];
+    const double cost = s.enemy_skill_MP_cost[static_cast<size_t>(number)];
     if (s.enemy_currentMP[i].value_or(0) < cost) return;
     const int g = groups::group_of(i);
     const Ref& o = s.enemy[i];
-    if (spell == 4) {
-        // Healing: the most hurt companion below half health.
+    if (spell->does == CasterCast::Heals) {
+        // The most hurt companion below half health.
         int best = 0;
         double worst = 0.5;
         for (int j = 1; j <= 6; ++j) {
@@ -69,7 +71,7 @@ void VisitorSpells::enemy_skill_function(int i, int spell) {
             ->enemy_skill_function(i, s.enemy[best]->x, s.enemy[best]->y);
     } else if (fight_.fighting(std::clamp(g, 1, 2)) && monster_here() &&
                std::abs(s.monster.sprite->x - o->x) <= MonsterFight::kShotReach) {
-        // Other spells fly at the monster while it fights the caster's group.
+        // A strike flies at the monster while it fights the caster's group.
         const Ref& m = s.monster.sprite;
         o->xscale = m->x < o->x ? -1 : 1;
         plat::load_module<EnemySkillController>(EnemySkillController::kModule)->enemy_skill_function(i, m->x, m->y);

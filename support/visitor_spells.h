@@ -27,9 +27,12 @@ public:
 
     // A new wave: every caster ready to cast.
     void new_wave() { spell_ready_ms_ = {}; }
-    void enemy_skill_function(int i, int spell);
-    // Held, a caster casts nothing until then: a cast's end would give back
-    // its standing pose, and the hold's end would then find no hold to end.
+    // Caster i casts his spell, the game's number of it (caster_spells.h),
+    // if it is time, his magic pays and there is whom to cast it at.
+    void enemy_skill_function(int i, int number);
+    // Held, a caster casts nothing until then: the player's Paralyze stops
+    // what he does, and a heal or a strike would come from a man seen
+    // standing frozen.
     void hold_until(int i, double ms);
 
 private:

@@ -39,8 +39,10 @@ protected:
                 if (w == l::kG1Locked || w == l::kG2Locked) seen.locked_door = true;
             }
             const bool casting = magic == Magic::always || (magic == Magic::once_joined && seen.joined);
+            // Every two seconds: every wrath lands, and twice a second they
+            // would kill the joined group before it reaches its trap.
             if (casting && lib()->player_magic().magic_window_open() && plat::now_ms() >= next_cast) {
-                next_cast = plat::now_ms() + 500;
+                next_cast = plat::now_ms() + 2000;
                 cast_wrath(n);
             }
         });

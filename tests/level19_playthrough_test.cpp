@@ -57,6 +57,9 @@ TEST_P(Level19PlaythroughEachWaveWon, Case) {
         build(kDeathSpike, 11);
     }
     if (c.monster) summon(kHeadless, 6);
+    // The player keeps back some of his blood: every wrath lands, and with
+    // all of it they would leave the spikes nobody to kill.
+    blood_kept = 400;
     gs().wave_number = c.wave - 1;
     const Seen seen = play_wave(n_of(c.wave), c.magic);
     ASSERT_TRUE(seen.won) << stand(n_of(c.wave));

@@ -53,9 +53,8 @@ TEST_F(ParalyzeDuringACast, TheVisitorComesBackToWhatTheCastGaveBack) {
 }
 
 // Held as he strikes, then again and again before each hold is over: he
-// stands, casting nothing (a cast's end would give back its standing pose,
-// and the hold's end would find him casting), until the last hold is over,
-// and then strikes the harvest again.
+// stands, casting nothing (the Paralyze stops what he does), until the last
+// hold is over, and then strikes the harvest again.
 TEST_F(ParalyzeDuringACast, HeldAgainAndAgainHeStandsTillTheLastHoldIsOver) {
     auto& s = gs();
     own_progress();

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "combat/enemy_skill_controller.h"
+#include "combat/caster_spells.h"
 #include "combat/sequence_data.h"
 #include "levels/common/intro_end.h"
 #include "levels/common/wave_scope.h"
@@ -210,7 +210,7 @@ void give_statistics(const std::vector<VisitorData>& all, int counted) {
             const int draw = plat::random_int(static_cast<int>(v.skill_draw.size()));
             const int spell = v.skill_draw[static_cast<size_t>(draw - 1)];
             s.enemy_skill_type_num[i] = spell;
-            s.enemy_skill_type[i] = EnemySkillController::spells()[static_cast<size_t>(spell - 1)].word;
+            s.enemy_skill_type[i] = caster_spell(spell)->word;
         }
     }
 }
