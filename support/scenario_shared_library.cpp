@@ -140,11 +140,11 @@ void ScenarioSharedLibrary::enemy_stat(int i, std::span<const int, 5> others) {
     auto& s = gs();
     // One tap asks every visitor under its point, the top-most first, and
     // may ask one twice (sprite and bar, or two listeners): one panel, the
-    // last living visitor's it asks for, or a body's where it reaches no
-    // one living.
+    // top-most living visitor's, the one the player sees there and a spell
+    // would strike, or a body's where it reaches no one living.
     const int64_t frame = plat::frame_count(), taps = plat::taps_delivered();
     if (panel_ && panel_frame_ == frame && panel_taps_ == taps &&
-        (panel_visitor_ == i || (is_dead(i) && !is_dead(panel_visitor_))))
+        (panel_visitor_ == i || !is_dead(panel_visitor_) || is_dead(i)))
         return;
     close_panel();
     if (!s.enemy[i]) return;

@@ -5,7 +5,7 @@
 // the one under it; a living visitor drawn on top is a fair target, held or
 // not; the panels drawn over the castle (the visitors' bar, the eyes of
 // evil) take the tap themselves. The statistics panel answers a tap the
-// same way, but that of two living visitors it shows the last it reaches.
+// same way.
 // And the same in play: waves where bodies bunch.
 #include <algorithm>
 #include <map>
@@ -55,10 +55,9 @@ const AimRow kRows[] = {
     {"NothingOverHim", Over::nothing, kWrath, {kAimed}, kAimed},
     {"ABodyLetsTheTapThrough", Over::body, kWrath, {kAimed}, kAimed},
     {"AnUnseenClimberLetsTheTapThrough", Over::unseen, kWrath, {kAimed}, kAimed},
-    // Of two living, one tap shows the panel of the last it reaches, as it
-    // always has: the one under.
-    {"AHeldVisitorOnTopIsStruck", Over::held, kWrath, {kOver}, kAimed},
-    {"TheBunchedOneOnTopIsStruck", Over::living, kWrath, {kOver}, kAimed},
+    // Of two living, the one on top: struck, and his the panel.
+    {"AHeldVisitorOnTopIsStruck", Over::held, kWrath, {kOver}, kOver},
+    {"TheBunchedOneOnTopIsStruck", Over::living, kWrath, {kOver}, kOver},
     {"HeIsStruckOverABody", Over::over_a_body, kWrath, {kAimed}, kAimed},
     {"ABodyAloneTakesNoSpell", Over::he_fell, kWrath, {}, kAimed},
     {"OneUnseenTakesNoSpell", Over::he_is_unseen, kWrath, {}, 0},

@@ -123,11 +123,12 @@ TEST_P(Level18SetupASkipAtEachPhaseGivesTheWavesEndState, Case) {
         EXPECT_EQ(s.enemy_healthbar[i]->alpha, 1) << i;
         EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
     }
-    // A tap on visitor 3 shows its panel.
-    tap(s.enemy[3]);
+    // A tap on visitor 4 shows its panel (he stands on visitor 3: the one
+    // seen there).
+    tap(s.enemy[4]);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
     EXPECT_TRUE(visitors->stat_panel());
-    EXPECT_EQ(visitors->stat_panel_visitor(), 3);
+    EXPECT_EQ(visitors->stat_panel_visitor(), 4);
     // They set off: the riflemen as one, the blades by pairs.
     plat::step_frame();
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(walking(i)) << i;
@@ -162,10 +163,11 @@ TEST_P(Level18SetupTheIntroPlayedOutEndsWhereASkipWould, Case) {
     const double from = plat::now_ms();
     EXPECT_EQ(s.enemy_group_separated, wave == 2);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.enemy_status[i], Status::Calm) << i;
-    // The taps already open the statistics.
-    tap(s.enemy[3]);
+    // The taps already open the statistics (visitor 4 stands on visitor 3:
+    // the one seen there).
+    tap(s.enemy[4]);
     auto visitors = plat::load_module<ScenarioSharedLibrary>(ScenarioSharedLibrary::kModule);
-    EXPECT_EQ(visitors->stat_panel_visitor(), 3);
+    EXPECT_EQ(visitors->stat_panel_visitor(), 4);
     ASSERT_TRUE(run_until([&] { return said(1).empty(); }, 5000));
     EXPECT_NEAR(plat::now_ms() - from, 3500, 40);
     EXPECT_FALSE(s.skip_button);
