@@ -1,0 +1,104 @@
+// A visitor's walk along his floor, made in one place: his move to an x at
+// a speed, after a delay, the look it shows as it sets off, how it ends and
+// what follows. Every walk of a visitor is made here; no other code makes a
+// tween on a visitor's x (`ctest -R walks.owner`). A climb of the stairs
+// (the intro's, the group's) moves him up or down, not along his floor, and
+// is not a walk.
+//
+// What holds for every walk:
+// - He shows a walking pose only while the walk moves him. Given a look,
+//   he waits out its delay standing; at its end he stands, unless what
+//   follows walks or poses him, or a scene gives him his walk to show as he
+//   stands (a Standing, named where it is decided).
+// - Nothing moves, turns or poses a body. One fallen before his walk sets
+//   off stays where he lies; one who falls on his way lies where he fell
+//   (his fall stops his moves). Either way the walk's time still passes for
+//   what follows it.
+// - A hold (Paralyze) stands a walk and its clock still together: the clock
+//   is one of his moves (plat::move_timer), as the walk is.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "state/game_state.h"
+
+namespace castle::walks {
+
+// The look a walk shows as it sets off.
+struct Look {
+    Opt<Seq> seq = Seq::Walk;  // none: he goes on showing what he shows
+    bool again = true;         // false: a look he shows already goes on as it is
+    int facing = 0;            // turned so first (+1, -1); 0: as he faces
+};
+// When he shows it: at once (or at the end of its delay, where it has one);
+// or as the walk sets off, its delay over, at the earliest the next frame.
+enum class Sets { now, as_it_moves };
+
+// How the walk ends for him.
+enum class End {
+    walks_on,          // nothing of its own: what follows poses him, or he stands
+    stands,            // he stands by (turned to `end_facing`, where it is given)
+    turns_and_stands,  // he turns about and stands by
+    keeps_walk,        // he keeps his walk, as a scene gives it (`kept` names it)
+};
+
+// The walks a scene gives a visitor to show as he stands, each said where
+// it is decided.
+enum class Standing : uint8_t {
+    none,
+    // The leader of two at the end of room 3's plain walk right, his
+    // follower stopped first: he stands in his walk till his next one.
+    room_3_row,
+    // His battle's form keeps the pose he had as the monster met his group
+    // (a battle's first member; group 2's first where the groups join as
+    // it begins), till the fight poses him.
+    as_the_monster_came,
+    // Stepped in onto the edge of what drew him before the last of those
+    // stepping in: his walk goes on showing till their strike.
+    at_the_edge,
+};
+
+// When what follows a walk runs: at his arrival, or by a clock of the
+// walk's length started with it, kept in a visitor's slot (enemy_timer[k])
+// so that whoever cuts the chain by its slot cuts it.
+enum class Follows { on_arrival, by_clock };
+
+struct Walk {
+    int who = 0;
+    double to = 0;  // the x he walks to
+    double speed = 0.05;  // units per ms: the walking pace
+    double delay = 0;
+    Look look{};
+    Sets sets = Sets::now;
+    std::function<void()> on_start;  // as it sets off, before its look
+    End end = End::walks_on;
+    int end_facing = 0;
+    Standing kept = Standing::none;  // End::keeps_walk, or where `keeps_walk_if` holds
+    std::function<bool()> kept_while;  // how long the kept walk holds (keep_walk's `lasts`)
+    // End::stands, unless this holds as he arrives: then he keeps his walk.
+    std::function<bool()> keeps_walk_if;
+    std::function<void()> then;  // what follows
+    Follows follows = Follows::on_arrival;
+    int slot = 0;  // Follows::by_clock: where its clock is kept (0: nowhere)
+};
+
+// The time in ms visitor `who` takes from where he stands to x.
+double time_to(int who, double x, double speed);
+
+// Visitor w.who walks. Without a sprite he has no walk, and what follows
+// runs at once. The walk's tween, none for a body.
+plat::TweenId walk(Walk w);
+
+// A scene gives visitor i his walk to show as he stands, from now, as long
+// as he is not moved, posed or walked again (and `lasts` holds, where it is
+// given). Nothing unless he shows a walking pose.
+void keep_walk(int i, Standing why, std::function<bool()> lasts = {});
+// The walk a scene has given visitor i to show as he stands, where it
+// still holds; none else.
+Standing standing_walk(int i);
+
+// A level left: nothing of its visitors is kept.
+void forget();
+
+}  // namespace castle::walks
