@@ -4,6 +4,7 @@
 #include <array>
 
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 
@@ -231,13 +232,11 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
     const Ref& o = s.enemy[opener];
     if (!v || !o || is_dead(i) || i == opener) return;
     const double target = o->x + (v->x < o->x ? -28 : 28);
-    v->xscale = target < v->x ? -1 : 1;
-    poses().show(i, Seq::Walk);
-    plat::tween(v, {.x = target,
-                    .time = horizontal_distance(v, target) / kGatherSpeed,
-                    .on_complete = [i] {
-                        if (!is_dead(i)) poses().show(i, Seq::Standby);
-                    }});
+    walks::walk({.who = i,
+                 .to = target,
+                 .speed = kGatherSpeed,
+                 .look = {.facing = target < v->x ? -1 : 1},
+                 .end = walks::End::stands});
 }
 
 void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {
