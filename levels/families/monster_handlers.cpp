@@ -5,6 +5,7 @@
 
 #include "levels/common/intro_end.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
@@ -90,8 +91,8 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
 
 // ---------------------------------------------------------------- conclusion
 
-script::Step comrade_approach(int walker, int to) {
-    return [walker, to](const script::Next& next) {
+script::Step comrade_approach(int walker, int to, Opt<Seq> look) {
+    return [walker, to, look](const script::Next& next) {
         auto& s = gs();
         const Ref w = s.enemy[walker];
         const Ref t = s.enemy[to];
@@ -100,10 +101,13 @@ script::Step comrade_approach(int walker, int to) {
             return;
         }
         const plat::Bounds b = t->bounds();
-        const double x = facing(walker) < 0 ? b.xMin : b.xMax;
-        const double ms = horizontal_distance(w, x) / kPartnerSpeed;
-        plat::tween(w, {.x = x, .time = ms});
-        s.enemy_timer[walker] = plat::move_timer(w, ms, next);
+        walks::walk({.who = walker,
+                     .to = facing(walker) < 0 ? b.xMin : b.xMax,
+                     .speed = kPartnerSpeed,
+                     .look = {.seq = look},
+                     .then = next,
+                     .follows = walks::Follows::by_clock,
+                     .slot = walker});
     };
 }
 
@@ -146,7 +150,7 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
 script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     auto e = talk_episode({s, d}, spec.group);
     script::Steps steps;
-    if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
+    if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d, Seq::Walk));
     steps.push_back(script::act([s] {
         if (!is_alive(s)) return;
         turn(s);
@@ -181,7 +185,6 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
     gs().enemy_status[s] = spec.mourning_status;
-    if (!spec.mourns_in_place) poses().show(s, Seq::Walk);
     const MonsterConclusionSpec* sp = &spec;
     script::run(mourning_steps(spec, s, d), [sp, s, d] { after_mourning(*sp, s, d); });
 }
