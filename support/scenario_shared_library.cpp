@@ -194,17 +194,26 @@ void ScenarioSharedLibrary::stress_meter_event_set(int i, StressChange change) {
 
 // ---------------------------------------------------------------- a fallen partner
 
-void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
+void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead, std::function<void()> then) {
     auto& s = gs();
     const Ref& a = s.enemy[alive];
     const Ref& d = s.enemy[dead];
     travTime = 0;
-    if (!a || !d) return;
+    if (!a || !d) {
+        if (then) then();
+        return;
+    }
     const int f = d->x < a->x ? -1 : 1;
-    a->xscale = f;
-    poses().show(alive, Seq::Walk);
     const plat::Bounds b = d->bounds();
-    travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
+    const double edge = f < 0 ? b.xMax : b.xMin;
+    travTime = horizontal_distance(a, edge) / kPartnerSpeed;
+    walks::walk({.who = alive,
+                 .to = edge,
+                 .speed = kPartnerSpeed,
+                 .look = {.facing = f},
+                 .then = std::move(then),
+                 .follows = walks::Follows::by_clock,
+                 .slot = alive});
 }
 
 // ---------------------------------------------------------------- back on the way
