@@ -189,7 +189,7 @@ void EnemyMovement::walk_into_the_lords_room(std::span<const int> m, int g, uint
 void EnemyMovement::start_walk(const Walk& w) {
     GameState& s = gs();
     const int e = w.e();
-    const Ref sprite = s.enemy[e];
+    const Ref& sprite = s.enemy[e];
     // One walk per member: an earlier one still running would later set its
     // own facing and "standby" in the middle of this one.
     plat::cancel(s.enemy_transition[e]);
@@ -204,28 +204,28 @@ void EnemyMovement::start_walk(const Walk& w) {
     auto self = shared_from_this();
     // He sets off turned the row's way, and stands at its end turned as it
     // ends; a stairs row's end is the climb's.
-    s.enemy_transition[e] = walks::walk({.who = e,
-                                         .to = target,
-                                         .speed = walk_speed,
-                                         .delay = delay,
-                                         .look = {.facing = row.facing},
-                                         .sets = walks::Sets::as_it_moves,
-                                         .on_start =
-                                             [self, e] {
-                                                 gs().enemy_transition_started[e] = true;
-                                                 self->pending_[e].started = true;
-                                             },
-                                         .end = row.climb_to ? walks::End::walks_on : walks::End::stands,
-                                         .end_facing = row.end_facing,
-                                         // Two walking right through room 3: a leader whose
-                                         // follower has already stopped keeps his walk.
-                                         .kept = walks::Standing::room_3_row,
-                                         .keeps_walk_if =
-                                             [w] {
-                                                 return w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight &&
-                                                        gs().enemy_transition_started[w.members[1]] == false;
-                                             },
-                                         .then = [self, w] { self->arrive(w); }});
+    s.enemy_transition[e] = walks::walk(
+        {.who = e,
+         .to = target,
+         .speed = walk_speed,
+         .delay = delay,
+         .look = {.facing = row.facing},
+         .sets = walks::Sets::as_it_moves,
+         .end = row.climb_to ? walks::End::walks_on : walks::End::stands,
+         .end_facing = row.end_facing,
+         // Two walking right through room 3: a leader whose follower has
+         // already stopped keeps his walk.
+         .kept = walks::Standing::room_3_row,
+         .keeps_walk_if = w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight
+                              ? std::function<bool()>([follower = w.members[1]] {
+                                    return gs().enemy_transition_started[follower] == false;
+                                })
+                              : nullptr},
+        [self, w] { self->arrive(w); },
+        [self, e] {
+            gs().enemy_transition_started[e] = true;
+            self->pending_[e].started = true;
+        });
 }
 
 void EnemyMovement::arrive(const Walk& w) {

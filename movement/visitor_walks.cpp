@@ -1,7 +1,6 @@
 #include "movement/visitor_walks.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "rules/visitor_poses.h"
@@ -25,46 +24,7 @@ std::array<Kept, 7> g_kept{};
 
 bool in_range(int i) { return i >= 1 && i <= 6; }
 
-void keep_in(int slot, plat::TimerId id) {
-    if (in_range(slot)) gs().enemy_timer[static_cast<size_t>(slot)] = id;
-}
-
 void stand(int i) { poses().show(i, Seq::Standby); }
-
-void set_off(const Walk& w) {
-    if (w.on_start) w.on_start();
-    if (is_dead(w.who)) return;
-    if (w.look.facing) set_facing(w.who, w.look.facing);
-    if (w.look.seq && (w.look.again || !poses().shows(w.who, *w.look.seq))) poses().show(w.who, *w.look.seq);
-}
-
-// His end, as the walk gives it; whether he keeps his walk.
-bool end(const Walk& w) {
-    const int i = w.who;
-    if (is_dead(i)) return false;
-    End how = w.end;
-    if (how == End::stands && w.keeps_walk_if && w.keeps_walk_if()) how = End::keeps_walk;
-    switch (how) {
-        case End::walks_on: return false;
-        case End::stands:
-            if (w.end_facing) set_facing(i, w.end_facing);
-            stand(i);
-            return false;
-        case End::turns_and_stands:
-            set_facing(i, -facing(i));
-            stand(i);
-            return false;
-        case End::keeps_walk: keep_walk(i, w.kept, w.kept_while); return true;
-    }
-    return false;
-}
-
-// Arrived, and what follows done, he stands if nothing walks or poses him.
-void stand_if_not_moved(int i, const Ref& sprite) {
-    if (is_dead(i)) return;
-    const Opt<Seq> pose = poses().shown(i);
-    if (pose && walking_pose(*pose) && !plat::being_moved(sprite)) stand(i);
-}
 
 }  // namespace
 
@@ -73,54 +33,72 @@ double time_to(int who, double x, double speed) {
     return o ? horizontal_distance(o, x) / speed : 0;
 }
 
-plat::TweenId walk(Walk w) {
+namespace detail {
+
+Made prepare(const Walk& w) {
     const int who = w.who;
-    const Ref sprite = in_range(who) ? gs().enemy[who] : Ref{};
-    if (!sprite) {
-        if (w.then) w.then();
-        return {};
+    Made m;
+    if (!in_range(who) || !gs().enemy[who]) return m;
+    m.sprite = &gs().enemy[who];
+    m.ms = horizontal_distance(*m.sprite, w.to) / w.speed;
+    m.walks = !is_dead(who);
+    if (!m.walks) return m;
+    if (g_kept[static_cast<size_t>(who)].why != Standing::none) g_kept[static_cast<size_t>(who)] = {};
+    // He waits out the delay standing: a walk this one takes over may have
+    // left him walking.
+    if (w.delay > 0 && w.look.seq) {
+        const Opt<Seq> shown = poses().shown(who);
+        if (shown && walking_pose(*shown)) stand(who);
     }
-    const double ms = horizontal_distance(sprite, w.to) / w.speed;
-    const double total = w.delay + ms;
-    const int slot = w.slot;
-    std::function<void()> then = std::move(w.then);
-    const bool by_clock = w.follows == Follows::by_clock;
-    plat::TweenId id{};
-    if (!is_dead(who)) {
-        g_kept[static_cast<size_t>(who)] = {};
-        // He waits out the delay standing: a walk this one takes over may
-        // have left him walking.
-        if (w.delay > 0 && w.look.seq) {
-            const Opt<Seq> shown = poses().shown(who);
-            if (shown && walking_pose(*shown)) stand(who);
-        }
-        const auto k = std::make_shared<const Walk>(std::move(w));
-        const bool now = k->sets == Sets::now && k->delay <= 0;
-        if (now) set_off(*k);
-        std::function<void()> arrived;
-        if (by_clock || !then)
-            arrived = [k, sprite] {
-                if (!end(*k)) stand_if_not_moved(k->who, sprite);
-            };
-        else
-            arrived = [k, sprite, then] {
-                const bool kept = end(*k);
-                then();
-                if (!kept) stand_if_not_moved(k->who, sprite);
-            };
-        id = plat::tween(sprite, {.x = k->to,
-                                  .time = ms,
-                                  .delay = k->delay,
-                                  .on_start = now ? std::function<void()>() : [k] { set_off(*k); },
-                                  .on_complete = std::move(arrived)});
-    } else if (then && !by_clock) {
+    return m;
+}
+
+void set_off(const Start& s) {
+    const int who = s.who;
+    if (is_dead(who)) return;
+    if (s.facing) set_facing(who, s.facing);
+    if (s.seq && (s.again || !poses().shows(who, *s.seq))) poses().show(who, *s.seq);
+}
+
+bool end(const Finish& f, const Rare* rare) {
+    const int i = f.who;
+    if (is_dead(i)) return false;
+    End how = f.end;
+    if (how == End::stands && rare && rare->keeps_walk_if && rare->keeps_walk_if()) how = End::keeps_walk;
+    switch (how) {
+        case End::walks_on: return false;
+        case End::stands:
+            if (f.facing) set_facing(i, f.facing);
+            stand(i);
+            return false;
+        case End::turns_and_stands:
+            set_facing(i, -facing(i));
+            stand(i);
+            return false;
+        case End::keeps_walk: keep_walk(i, f.kept, rare ? rare->kept_while : std::function<bool()>()); return true;
+    }
+    return false;
+}
+
+void stand_if_not_moved(int who) {
+    if (is_dead(who)) return;
+    const Opt<Seq> pose = poses().shown(who);
+    if (pose && walking_pose(*pose) && !plat::being_moved(gs().enemy[who])) stand(who);
+}
+
+void after(const Made& m, const Walk& w, std::function<void()> then) {
+    const double total = w.delay + m.ms;
+    if (w.follows == Follows::by_clock) {
+        // One of his moves: a hold stands it still with the walk.
+        const plat::TimerId clock = plat::move_timer(*m.sprite, total, std::move(then));
+        if (in_range(w.slot)) gs().enemy_timer[static_cast<size_t>(w.slot)] = clock;
+    } else {
         // A body stays where it lies; its walk's time still passes.
         plat::timer(total, std::move(then));
-        return id;
     }
-    if (then && by_clock) keep_in(slot, plat::move_timer(sprite, total, std::move(then)));
-    return id;
 }
+
+}  // namespace detail
 
 void keep_walk(int i, Standing why, std::function<bool()> lasts) {
     if (!in_range(i)) return;

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "state/game_state.h"
 
@@ -66,29 +68,36 @@ enum class Follows { on_arrival, by_clock };
 
 struct Walk {
     int who = 0;
-    double to = 0;  // the x he walks to
+    double to = 0;        // the x he walks to
     double speed = 0.05;  // units per ms: the walking pace
     double delay = 0;
     Look look{};
     Sets sets = Sets::now;
-    std::function<void()> on_start;  // as it sets off, before its look
     End end = End::walks_on;
     int end_facing = 0;
-    Standing kept = Standing::none;  // End::keeps_walk, or where `keeps_walk_if` holds
+    Standing kept = Standing::none;    // End::keeps_walk, or where `keeps_walk_if` holds
     std::function<bool()> kept_while;  // how long the kept walk holds (keep_walk's `lasts`)
     // End::stands, unless this holds as he arrives: then he keeps his walk.
     std::function<bool()> keeps_walk_if;
-    std::function<void()> then;  // what follows
     Follows follows = Follows::on_arrival;
     int slot = 0;  // Follows::by_clock: where its clock is kept (0: nowhere)
+};
+
+// Nothing to call.
+struct Nothing {
+    void operator()() const {}
 };
 
 // The time in ms visitor `who` takes from where he stands to x.
 double time_to(int who, double x, double speed);
 
-// Visitor w.who walks. Without a sprite he has no walk, and what follows
-// runs at once. The walk's tween, none for a body.
-plat::TweenId walk(Walk w);
+// Visitor w.who walks; `then` is what follows, `on_start` runs as the walk
+// sets off, before its look. Without a sprite he has no walk, and what
+// follows runs at once. The walk's tween, none for a body. (A template, so
+// that the calls given are held in the walk's own: a walk costs no more
+// than a tween made by hand.)
+template <class Then = Nothing, class OnStart = Nothing>
+plat::TweenId walk(Walk w, Then then = {}, OnStart on_start = {});
 
 // A scene gives visitor i his walk to show as he stands, from now, as long
 // as he is not moved, posed or walked again (and `lasts` holds, where it is
@@ -100,5 +109,107 @@ Standing standing_walk(int i);
 
 // A level left: nothing of its visitors is kept.
 void forget();
+
+// ---------------------------------------------------------------- the maker's own
+
+namespace detail {
+
+template <class F>
+bool given(const F& f) {
+    if constexpr (std::is_same_v<F, Nothing>) return false;
+    else if constexpr (std::is_constructible_v<bool, const F&>) return static_cast<bool>(f);
+    else return true;
+}
+
+// What a walk's start needs, and its end: small and plain, held in place
+// by the calls that carry them.
+struct Start {
+    int8_t who = 0;
+    int8_t facing = 0;
+    bool again = true;
+    Opt<Seq> seq;
+};
+struct Finish {
+    int8_t who = 0;
+    End end = End::walks_on;
+    int8_t facing = 0;
+    Standing kept = Standing::none;
+};
+struct Rare {
+    std::function<bool()> keeps_walk_if, kept_while;
+};
+
+// His sprite, the walk's time, and whether he walks (a body does not);
+// for one who walks, his delay waited out standing and his kept walk over.
+struct Made {
+    const Ref* sprite = nullptr;
+    double ms = 0;
+    bool walks = false;
+};
+Made prepare(const Walk& w);
+void set_off(const Start& s);
+// His end as the walk gives it; whether he keeps his walk.
+bool end(const Finish& f, const Rare* rare);
+// Arrived, and what follows done, he stands if nothing walks or poses him.
+void stand_if_not_moved(int who);
+// What follows a body's walk, or a walk's clock.
+void after(const Made& m, const Walk& w, std::function<void()> then);
+
+}  // namespace detail
+
+template <class Then, class OnStart>
+plat::TweenId walk(Walk w, Then then, OnStart on_start) {
+    const detail::Made m = detail::prepare(w);
+    if (!m.sprite) {
+        if (detail::given(then)) then();
+        return {};
+    }
+    const bool follows = detail::given(then);
+    if (!m.walks) {
+        if (follows) detail::after(m, w, std::function<void()>(std::move(then)));
+        return {};
+    }
+    const detail::Start s{static_cast<int8_t>(w.who), static_cast<int8_t>(w.look.facing), w.look.again, w.look.seq};
+    plat::TweenSpec spec{.x = w.to, .time = m.ms, .delay = w.delay};
+    if (w.sets == Sets::now && w.delay <= 0) {
+        if (detail::given(on_start)) on_start();
+        detail::set_off(s);
+    } else if (detail::given(on_start)) {
+        spec.on_start = [s, on_start = std::move(on_start)]() mutable {
+            on_start();
+            detail::set_off(s);
+        };
+    } else {
+        spec.on_start = [s] { detail::set_off(s); };
+    }
+    const detail::Finish f{static_cast<int8_t>(w.who), w.end, static_cast<int8_t>(w.end_facing), w.kept};
+    const bool on_arrival = follows && w.follows == Follows::on_arrival;
+    if (w.keeps_walk_if || w.kept_while) {
+        detail::Rare rare{std::move(w.keeps_walk_if), std::move(w.kept_while)};
+        if (on_arrival)
+            spec.on_complete = [f, rare = std::move(rare), then = std::move(then)]() mutable {
+                const bool kept = detail::end(f, &rare);
+                then();
+                if (!kept) detail::stand_if_not_moved(f.who);
+            };
+        else
+            spec.on_complete = [f, rare = std::move(rare)] {
+                if (!detail::end(f, &rare)) detail::stand_if_not_moved(f.who);
+            };
+    } else if (on_arrival) {
+        spec.on_complete = [f, then = std::move(then)]() mutable {
+            const bool kept = detail::end(f, nullptr);
+            then();
+            if (!kept) detail::stand_if_not_moved(f.who);
+        };
+    } else {
+        spec.on_complete = [f] {
+            if (!detail::end(f, nullptr)) detail::stand_if_not_moved(f.who);
+        };
+    }
+    const plat::TweenId id = plat::tween(*m.sprite, std::move(spec));
+    if (follows && !on_arrival) detail::after(m, w, std::function<void()>(std::move(then)));
+    return id;
+}
 
 }  // namespace castle::walks

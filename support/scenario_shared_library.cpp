@@ -211,9 +211,9 @@ void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead, std::
                  .to = edge,
                  .speed = kPartnerSpeed,
                  .look = {.facing = f},
-                 .then = std::move(then),
                  .follows = walks::Follows::by_clock,
-                 .slot = alive});
+                 .slot = alive},
+                std::move(then));
 }
 
 // ---------------------------------------------------------------- back on the way

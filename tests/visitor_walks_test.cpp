@@ -121,7 +121,7 @@ TEST_F(VisitorWalks, AWalkHeShowsAlreadyGoesOnAsItIsUnlessShownAgain) {
 
 TEST_F(VisitorWalks, WhatFollowsRunsAtHisArrivalOrByTheWalksClockInItsSlot) {
     int arrived = 0;
-    walks::walk({.who = 1, .to = kTo, .then = [&] { arrived = static_cast<int>(plat::now_ms()); }});
+    walks::walk({.who = 1, .to = kTo}, [&] { arrived = static_cast<int>(plat::now_ms()); });
     walks::walk({.who = 2, .to = kTo});  // no sprite: nothing, and nothing fails
     wait(1000 - plat::kFrameMs);
     EXPECT_EQ(arrived, 0);
@@ -130,11 +130,7 @@ TEST_F(VisitorWalks, WhatFollowsRunsAtHisArrivalOrByTheWalksClockInItsSlot) {
     EXPECT_DOUBLE_EQ(v->x, kTo);
 
     int by_clock = 0;
-    walks::walk({.who = 1,
-                 .to = kFrom,
-                 .then = [&] { by_clock = 1; },
-                 .follows = walks::Follows::by_clock,
-                 .slot = 3});
+    walks::walk({.who = 1, .to = kFrom, .follows = walks::Follows::by_clock, .slot = 3}, [&] { by_clock = 1; });
     const plat::TimerId clock = gs().enemy_timer[3];
     EXPECT_TRUE(plat::timer_pending(clock)) << "its clock is kept in the slot";
     plat::cancel(clock);
@@ -145,23 +141,23 @@ TEST_F(VisitorWalks, WhatFollowsRunsAtHisArrivalOrByTheWalksClockInItsSlot) {
 
 TEST_F(VisitorWalks, WithoutASpriteWhatFollowsRunsAtOnce) {
     bool ran = false;
-    walks::walk({.who = 2, .to = kTo, .then = [&] { ran = true; }});
+    walks::walk({.who = 2, .to = kTo}, [&] { ran = true; });
     EXPECT_TRUE(ran);
 }
 
 TEST_F(VisitorWalks, HeStandsAtItsEndUnlessWhatFollowsPosesOrWalksHim) {
-    walks::walk({.who = 1, .to = kTo, .then = [] { poses().show(1, Seq::Attack); }});
+    walks::walk({.who = 1, .to = kTo}, [] { poses().show(1, Seq::Attack); });
     wait(1000 + plat::kFrameMs);
     EXPECT_EQ(v->sequence(), "attack") << "posed by what follows";
 
-    walks::walk({.who = 1, .to = kFrom, .then = [] { walks::walk({.who = 1, .to = kTo, .look = {.again = false}}); }});
+    walks::walk({.who = 1, .to = kFrom}, [] { walks::walk({.who = 1, .to = kTo, .look = {.again = false}}); });
     wait(1000 + plat::kFrameMs);
     EXPECT_EQ(v->sequence(), "walk") << "walked on by what follows";
     frames(2);
     EXPECT_GT(v->x, kFrom);
     wait(1100);
 
-    walks::walk({.who = 1, .to = kFrom, .then = [] { poses().show(1, Seq::Walk); }});
+    walks::walk({.who = 1, .to = kFrom}, [] { poses().show(1, Seq::Walk); });
     wait(1100);
     EXPECT_EQ(v->sequence(), "standby") << "a walking pose that does not move him gives back standing";
 }
@@ -182,9 +178,9 @@ TEST_F(VisitorWalks, ABodyIsNotMovedTurnedNorPosedWhileItsWalksTimePasses) {
                      .delay = 200,
                      .look = {.facing = -1},
                      .end = walks::End::turns_and_stands,
-                     .then = [&] { followed = true; },
                      .follows = r.follows,
-                     .slot = 1});
+                     .slot = 1},
+                    [&] { followed = true; });
         wait(1100);
         EXPECT_FALSE(followed) << r.name << ": the time of its delay and its walk";
         wait(200);
@@ -198,7 +194,7 @@ TEST_F(VisitorWalks, ABodyIsNotMovedTurnedNorPosedWhileItsWalksTimePasses) {
 
 TEST_F(VisitorWalks, OneWhoFallsOnHisWayLiesWhereHeFellAndItsTimeStillPasses) {
     bool followed = false;
-    walks::walk({.who = 1, .to = kTo, .end = walks::End::turns_and_stands, .then = [&] { followed = true; }});
+    walks::walk({.who = 1, .to = kTo, .end = walks::End::turns_and_stands}, [&] { followed = true; });
     wait(500);
     fall();
     const double fell_at = v->x;
@@ -215,11 +211,8 @@ TEST_F(VisitorWalks, OneWhoFallsOnHisWayLiesWhereHeFellAndItsTimeStillPasses) {
 
 TEST_F(VisitorWalks, AHoldStandsTheWalkAndItsClockStillTogether) {
     double clock_at = 0;
-    walks::walk({.who = 1,
-                 .to = kTo,
-                 .then = [&] { clock_at = plat::now_ms(); },
-                 .follows = walks::Follows::by_clock,
-                 .slot = 1});
+    walks::walk({.who = 1, .to = kTo, .follows = walks::Follows::by_clock, .slot = 1},
+                [&] { clock_at = plat::now_ms(); });
     wait(300);
     poses().hold(1);
     const double held_at = v->x;

@@ -242,9 +242,9 @@ Step walk(int who, Target to, WalkOpts o) {
                                                                : walks::End::walks_on,
                      .kept = o.kept,
                      .kept_while = o.kept_while,
-                     .then = o.wait ? next : Next(),
                      .follows = o.by_timer ? walks::Follows::by_clock : walks::Follows::on_arrival,
-                     .slot = o.slot});
+                     .slot = o.slot},
+                    o.wait ? next : Next());
         if (!o.wait) next();
     };
 }

@@ -383,8 +383,8 @@ void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, i
                      .to = all[static_cast<size_t>(i - 1)].target_x,
                      .speed = config.walk_in_speed,
                      .delay = 1000.0 + 1000.0 * i,
-                     .look = {.seq = config.walk_in_sequence},
-                     .then = [intro, i] { intro->arrived(i); }});
+                     .look = {.seq = config.walk_in_sequence}},
+                    [intro, i] { intro->arrived(i); });
     }
 }
 

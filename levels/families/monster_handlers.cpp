@@ -105,9 +105,9 @@ script::Step comrade_approach(int walker, int to, Opt<Seq> look) {
                      .to = facing(walker) < 0 ? b.xMin : b.xMax,
                      .speed = kPartnerSpeed,
                      .look = {.seq = look},
-                     .then = next,
                      .follows = walks::Follows::by_clock,
-                     .slot = walker});
+                     .slot = walker},
+                    next);
     };
 }
 

@@ -178,8 +178,8 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
                      .to = x,
                      .speed = spec.run_speed,
                      .look = {.seq = Seq::Run},
-                     .sets = walks::Sets::as_it_moves,
-                     .then = [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); }});
+                     .sets = walks::Sets::as_it_moves},
+                    [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); });
     }
 }
 

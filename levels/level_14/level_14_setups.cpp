@@ -53,11 +53,11 @@ Step run_off(Words words) {
                      .to = kRunOffX,
                      .speed = kRunSpeed,
                      .look = {.seq = Seq::Run},
-                     .sets = walks::Sets::as_it_moves,
-                     .then = [next] {
-                         remove_quitter();
-                         next();
-                     }});
+                     .sets = walks::Sets::as_it_moves},
+                    [next] {
+                        remove_quitter();
+                        next();
+                    });
     };
 }
 
