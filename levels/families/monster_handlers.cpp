@@ -74,6 +74,10 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         // gives him one (a walking first member goes on showing "walk").
         script::halt_now(i, EnemyMovement::Stopped::keeps_pose);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) poses().show(i, *pose);
+        else
+            walks::keep_walk(i, walks::Standing::as_the_monster_came, [i] {
+                return has_status(i, Status::Panic) && groups::fights(groups::group_of(i));
+            });
         // A cry keyed by personality is the crier's own.
         const Told& cry = cry_of(i);
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
