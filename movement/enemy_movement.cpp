@@ -191,7 +191,8 @@ void EnemyMovement::start_walk(const Walk& w) {
     const int e = w.e();
     const Ref& sprite = s.enemy[e];
     // One walk per member: an earlier one still running would later set its
-    // own facing and "standby" in the middle of this one.
+    // own facing and "standby" in the middle of this one. So would any other
+    // walk of his that nothing waits for: this one takes it over.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
     const route::Row& row = kRoute[w.row];
@@ -220,7 +221,8 @@ void EnemyMovement::start_walk(const Walk& w) {
                               ? std::function<bool()>([follower = w.members[1]] {
                                     return gs().enemy_transition_started[follower] == false;
                                 })
-                              : nullptr},
+                              : nullptr,
+         .takes_over = true},
         [self, w] { self->arrive(w); },
         [self, e] {
             gs().enemy_transition_started[e] = true;

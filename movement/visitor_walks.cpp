@@ -22,6 +22,15 @@ struct Kept {
 };
 std::array<Kept, 7> g_kept{};
 
+// Each visitor's latest walk.
+struct Latest {
+    const plat::Obj* sprite = nullptr;
+    uint64_t serial = 0;
+    plat::TweenId id{};
+    bool waited_for = false;
+};
+std::array<Latest, 7> g_latest{};
+
 bool in_range(int i) { return i >= 1 && i <= 6; }
 
 void stand(int i) { poses().show(i, Seq::Standby); }
@@ -44,6 +53,12 @@ Made prepare(const Walk& w) {
     m.walks = !is_dead(who);
     if (!m.walks) return m;
     if (g_kept[static_cast<size_t>(who)].why != Standing::none) g_kept[static_cast<size_t>(who)] = {};
+    // A walk of his that nothing waits for gives way to one that takes
+    // over: going on under it, it would move him toward its own end and
+    // stand him there in the middle of this one.
+    const Latest& last = g_latest[static_cast<size_t>(who)];
+    if (w.takes_over && !last.waited_for && last.sprite == m.sprite->get() && last.serial == (*m.sprite)->serial)
+        plat::cancel(last.id);
     // He waits out the delay standing: a walk this one takes over may have
     // left him walking.
     if (w.delay > 0 && w.look.seq) {
@@ -86,6 +101,11 @@ void stand_if_not_moved(int who) {
     if (pose && walking_pose(*pose) && !plat::being_moved(gs().enemy[who])) stand(who);
 }
 
+void made(int who, plat::TweenId id, bool waited_for) {
+    const Ref& o = gs().enemy[who];
+    g_latest[static_cast<size_t>(who)] = {o.get(), o->serial, id, waited_for};
+}
+
 void after(const Made& m, const Walk& w, std::function<void()> then) {
     const double total = w.delay + m.ms;
     if (w.follows == Follows::by_clock) {
@@ -118,6 +138,9 @@ Standing standing_walk(int i) {
     return k.why;
 }
 
-void forget() { g_kept = {}; }
+void forget() {
+    g_kept = {};
+    g_latest = {};
+}
 
 }  // namespace castle::walks

@@ -81,6 +81,10 @@ struct Walk {
     std::function<bool()> keeps_walk_if;
     Follows follows = Follows::on_arrival;
     int slot = 0;  // Follows::by_clock: where its clock is kept (0: nowhere)
+    // It takes over a walk of his under way that nothing waits for the end
+    // of (a gathering, his own crazed walk, one timed by its clock): the
+    // group's step, the walk of the way.
+    bool takes_over = false;
 };
 
 // Nothing to call.
@@ -152,6 +156,9 @@ void set_off(const Start& s);
 bool end(const Finish& f, const Rare* rare);
 // Arrived, and what follows done, he stands if nothing walks or poses him.
 void stand_if_not_moved(int who);
+// His walk made: the one a walk of his made later may take over, unless
+// what follows waits for its end.
+void made(int who, plat::TweenId id, bool waited_for);
 // What follows a body's walk, or a walk's clock.
 void after(const Made& m, const Walk& w, std::function<void()> then);
 
@@ -208,6 +215,7 @@ plat::TweenId walk(Walk w, Then then, OnStart on_start) {
         };
     }
     const plat::TweenId id = plat::tween(*m.sprite, std::move(spec));
+    detail::made(w.who, id, on_arrival);
     if (follows && !on_arrival) detail::after(m, w, std::function<void()>(std::move(then)));
     return id;
 }

@@ -162,6 +162,39 @@ TEST_F(VisitorWalks, HeStandsAtItsEndUnlessWhatFollowsPosesOrWalksHim) {
     EXPECT_EQ(v->sequence(), "standby") << "a walking pose that does not move him gives back standing";
 }
 
+// ---------------------------------------------------------------- one walk at a time
+
+// A gathering toward a door opener, say, and then his group's next step:
+// the step takes over, and he stands out its delay where he is.
+TEST_F(VisitorWalks, AWalkThatTakesOverStopsOneNothingWaitsFor) {
+    walks::walk({.who = 1, .to = 600, .speed = 0.1, .end = walks::End::stands});
+    wait(300);
+    const double there = v->x;
+    ASSERT_GT(there, kFrom);
+    walks::walk({.who = 1, .to = 300, .delay = 1000, .end = walks::End::stands, .takes_over = true});
+    EXPECT_EQ(v->sequence(), "standby");
+    wait(900);
+    EXPECT_DOUBLE_EQ(v->x, there) << "the walk taken over moves him no more";
+    wait(900);  // past the end the walk taken over had
+    EXPECT_LT(v->x, there);
+    EXPECT_EQ(v->sequence(), "walk") << "nor stands him at its end in the middle of this one";
+    wait(3000);
+    EXPECT_DOUBLE_EQ(v->x, 300);
+    EXPECT_EQ(v->sequence(), "standby");
+}
+
+// What follows a walk's end waits for it: a walk made over it leaves it to
+// its end, which carries on what waits for it.
+TEST_F(VisitorWalks, AWalkWhoseEndIsWaitedForGoesOnToIt) {
+    bool followed = false;
+    walks::walk({.who = 1, .to = kTo}, [&] { followed = true; });
+    wait(300);
+    walks::walk({.who = 1, .to = kTo, .look = {.again = false}, .takes_over = true});
+    wait(800);
+    EXPECT_TRUE(followed);
+    EXPECT_DOUBLE_EQ(v->x, kTo);
+}
+
 // ---------------------------------------------------------------- a body
 
 TEST_F(VisitorWalks, ABodyIsNotMovedTurnedNorPosedWhileItsWalksTimePasses) {
