@@ -218,10 +218,9 @@ void EnemyMovement::start_walk(const Walk& w) {
          // already stopped keeps his walk.
          .kept = walks::Standing::room_3_row,
          .keeps_walk_if = w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight
-                              ? std::function<bool()>([follower = w.members[1]] {
-                                    return gs().enemy_transition_started[follower] == false;
-                                })
-                              : nullptr,
+                              ? [](int follower) { return gs().enemy_transition_started[follower] == false; }
+                              : walks::Test{},
+         .keeps_walk_of = w.members[1],
          .takes_over = true},
         [self, w] { self->arrive(w); },
         [self, e] {

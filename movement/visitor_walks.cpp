@@ -18,7 +18,7 @@ struct Kept {
     Standing why = Standing::none;
     double x = 0, y = 0;
     Seq seq = Seq::Standby;
-    std::function<bool()> lasts;
+    Test lasts = nullptr;
 };
 std::array<Kept, 7> g_kept{};
 
@@ -75,11 +75,11 @@ void set_off(const Start& s) {
     if (s.seq && (s.again || !poses().shows(who, *s.seq))) poses().show(who, *s.seq);
 }
 
-bool end(const Finish& f, const Rare* rare) {
+bool end(const Finish& f, const Tests* t) {
     const int i = f.who;
     if (is_dead(i)) return false;
     End how = f.end;
-    if (how == End::stands && rare && rare->keeps_walk_if && rare->keeps_walk_if()) how = End::keeps_walk;
+    if (how == End::stands && t && t->keeps_walk_if && t->keeps_walk_if(t->keeps_walk_of)) how = End::keeps_walk;
     switch (how) {
         case End::walks_on: return false;
         case End::stands:
@@ -90,7 +90,7 @@ bool end(const Finish& f, const Rare* rare) {
             set_facing(i, -facing(i));
             stand(i);
             return false;
-        case End::keeps_walk: keep_walk(i, f.kept, rare ? rare->kept_while : std::function<bool()>()); return true;
+        case End::keeps_walk: keep_walk(i, f.kept, t ? t->kept_while : nullptr); return true;
     }
     return false;
 }
@@ -120,12 +120,12 @@ void after(const Made& m, const Walk& w, std::function<void()> then) {
 
 }  // namespace detail
 
-void keep_walk(int i, Standing why, std::function<bool()> lasts) {
+void keep_walk(int i, Standing why, Test lasts) {
     if (!in_range(i)) return;
     const Ref& o = gs().enemy[i];
     const Opt<Seq> pose = poses().shown(i);
     if (!o || is_dead(i) || !pose || !walking_pose(*pose)) return;
-    g_kept[static_cast<size_t>(i)] = {o.get(), o->serial, why, o->x, o->y, *pose, std::move(lasts)};
+    g_kept[static_cast<size_t>(i)] = {o.get(), o->serial, why, o->x, o->y, *pose, lasts};
 }
 
 Standing standing_walk(int i) {
@@ -133,7 +133,7 @@ Standing standing_walk(int i) {
     const Kept& k = g_kept[static_cast<size_t>(i)];
     const Ref& o = gs().enemy[i];
     if (k.why == Standing::none || !o || o.get() != k.sprite || o->serial != k.serial || is_dead(i) || o->x != k.x ||
-        o->y != k.y || poses().shown(i) != k.seq || (k.lasts && !k.lasts()))
+        o->y != k.y || poses().shown(i) != k.seq || (k.lasts && !k.lasts(i)))
         return Standing::none;
     return k.why;
 }

@@ -66,6 +66,9 @@ enum class Standing : uint8_t {
 // so that whoever cuts the chain by its slot cuts it.
 enum class Follows { on_arrival, by_clock };
 
+// A test of a visitor, asked by his number.
+using Test = bool (*)(int);
+
 struct Walk {
     int who = 0;
     double to = 0;        // the x he walks to
@@ -75,10 +78,12 @@ struct Walk {
     Sets sets = Sets::now;
     End end = End::walks_on;
     int end_facing = 0;
-    Standing kept = Standing::none;    // End::keeps_walk, or where `keeps_walk_if` holds
-    std::function<bool()> kept_while;  // how long the kept walk holds (keep_walk's `lasts`)
-    // End::stands, unless this holds as he arrives: then he keeps his walk.
-    std::function<bool()> keeps_walk_if;
+    Standing kept = Standing::none;  // End::keeps_walk, or where `keeps_walk_if` holds
+    Test kept_while = nullptr;       // how long the kept walk holds (keep_walk's `lasts`)
+    // End::stands, unless this holds of visitor `keeps_walk_of` as he
+    // arrives: then he keeps his walk.
+    Test keeps_walk_if = nullptr;
+    int keeps_walk_of = 0;
     Follows follows = Follows::on_arrival;
     int slot = 0;  // Follows::by_clock: where its clock is kept (0: nowhere)
     // It takes over a walk of his under way that nothing waits for the end
@@ -104,9 +109,9 @@ template <class Then = Nothing, class OnStart = Nothing>
 plat::TweenId walk(Walk w, Then then = {}, OnStart on_start = {});
 
 // A scene gives visitor i his walk to show as he stands, from now, as long
-// as he is not moved, posed or walked again (and `lasts` holds, where it is
-// given). Nothing unless he shows a walking pose.
-void keep_walk(int i, Standing why, std::function<bool()> lasts = {});
+// as he is not moved, posed or walked again (and `lasts` holds of him,
+// where it is given). Nothing unless he shows a walking pose.
+void keep_walk(int i, Standing why, Test lasts = nullptr);
 // The walk a scene has given visitor i to show as he stands, where it
 // still holds; none else.
 Standing standing_walk(int i);
@@ -139,8 +144,11 @@ struct Finish {
     int8_t facing = 0;
     Standing kept = Standing::none;
 };
-struct Rare {
-    std::function<bool()> keeps_walk_if, kept_while;
+// Its tests, where it has them.
+struct Tests {
+    Test keeps_walk_if = nullptr;
+    Test kept_while = nullptr;
+    int keeps_walk_of = 0;
 };
 
 // His sprite, the walk's time, and whether he walks (a body does not);
@@ -153,7 +161,7 @@ struct Made {
 Made prepare(const Walk& w);
 void set_off(const Start& s);
 // His end as the walk gives it; whether he keeps his walk.
-bool end(const Finish& f, const Rare* rare);
+bool end(const Finish& f, const Tests* t);
 // Arrived, and what follows done, he stands if nothing walks or poses him.
 void stand_if_not_moved(int who);
 // His walk made: the one a walk of his made later may take over, unless
@@ -192,16 +200,16 @@ plat::TweenId walk(Walk w, Then then, OnStart on_start) {
     const detail::Finish f{static_cast<int8_t>(w.who), w.end, static_cast<int8_t>(w.end_facing), w.kept};
     const bool on_arrival = follows && w.follows == Follows::on_arrival;
     if (w.keeps_walk_if || w.kept_while) {
-        detail::Rare rare{std::move(w.keeps_walk_if), std::move(w.kept_while)};
+        const detail::Tests t{w.keeps_walk_if, w.kept_while, w.keeps_walk_of};
         if (on_arrival)
-            spec.on_complete = [f, rare = std::move(rare), then = std::move(then)]() mutable {
-                const bool kept = detail::end(f, &rare);
+            spec.on_complete = [f, t, then = std::move(then)]() mutable {
+                const bool kept = detail::end(f, &t);
                 then();
                 if (!kept) detail::stand_if_not_moved(f.who);
             };
         else
-            spec.on_complete = [f, rare = std::move(rare)] {
-                if (!detail::end(f, &rare)) detail::stand_if_not_moved(f.who);
+            spec.on_complete = [f, t] {
+                if (!detail::end(f, &t)) detail::stand_if_not_moved(f.who);
             };
     } else if (on_arrival) {
         spec.on_complete = [f, then = std::move(then)]() mutable {

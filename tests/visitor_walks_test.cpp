@@ -74,10 +74,10 @@ const LookRow kLooks[] = {
     {"keeps_his_walk_as_a_scene_gives_it", {.end = walks::End::keeps_walk, .kept = walks::Standing::at_the_edge},
      "", "walk", "walk", "walk", +1},
     {"keeps_his_walk_where_it_holds_as_he_arrives",
-     {.end = walks::End::stands, .kept = walks::Standing::room_3_row, .keeps_walk_if = [] { return true; }}, "",
+     {.end = walks::End::stands, .kept = walks::Standing::room_3_row, .keeps_walk_if = [](int) { return true; }}, "",
      "walk", "walk", "walk", +1},
     {"stands_where_it_does_not",
-     {.end = walks::End::stands, .kept = walks::Standing::room_3_row, .keeps_walk_if = [] { return false; }}, "",
+     {.end = walks::End::stands, .kept = walks::Standing::room_3_row, .keeps_walk_if = [](int) { return false; }}, "",
      "walk", "walk", "standby", +1},
 };
 
@@ -277,10 +277,11 @@ TEST_F(VisitorWalks, AWalkMadeWhileHeIsHeldWaitsForTheHoldsEnd) {
 // ---------------------------------------------------------------- a walk kept as he stands
 
 TEST_F(VisitorWalks, AWalkKeptAsHeStandsHoldsWhileHeIsNeitherMovedPosedNorWalkedAgain) {
-    bool lasts = true;
+    static bool lasts;
+    lasts = true;
     const auto kept = [&] {
         poses().show(1, Seq::Walk);
-        walks::keep_walk(1, walks::Standing::as_the_monster_came, [&] { return lasts; });
+        walks::keep_walk(1, walks::Standing::as_the_monster_came, [](int) { return lasts; });
         EXPECT_EQ(walks::standing_walk(1), walks::Standing::as_the_monster_came);
     };
     kept();

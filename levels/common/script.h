@@ -129,7 +129,7 @@ struct WalkOpts {
     int slot = 0;           // where that timer is kept
     double delay = 0;       // the walk (and its sequence) starts this much later
     walks::Standing kept = walks::Standing::none;  // Arrive::in_his_walk: which walk, and while what holds
-    std::function<bool()> kept_while;
+    walks::Test kept_while = nullptr;
 };
 // Computed when the walk starts (the near edge by the walker's facing then).
 using Target = std::function<double()>;

@@ -282,7 +282,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                               {.anim = anim,
                                .arrive = Arrive::in_his_walk,
                                .kept = walks::Standing::at_the_edge,
-                               .kept_while = [v] { return another_drawn_on_his_way(v); }}),
+                               .kept_while = another_drawn_on_his_way}),
                          act([e, v, hold] {
                              e->arrive(v, {.walk = Arrival::Walk::step_in});
                          })},

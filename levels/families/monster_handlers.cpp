@@ -75,8 +75,8 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         script::halt_now(i, EnemyMovement::Stopped::keeps_pose);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) poses().show(i, *pose);
         else
-            walks::keep_walk(i, walks::Standing::as_the_monster_came, [i] {
-                return has_status(i, Status::Panic) && groups::fights(groups::group_of(i));
+            walks::keep_walk(i, walks::Standing::as_the_monster_came, [](int k) {
+                return has_status(k, Status::Panic) && groups::fights(groups::group_of(k));
             });
         // A cry keyed by personality is the crier's own.
         const Told& cry = cry_of(i);
