@@ -37,11 +37,6 @@ void stand(int i) { poses().show(i, Seq::Standby); }
 
 }  // namespace
 
-double time_to(int who, double x, double speed) {
-    const Ref& o = in_range(who) ? gs().enemy[who] : Ref{};
-    return o ? horizontal_distance(o, x) / speed : 0;
-}
-
 namespace detail {
 
 Made prepare(const Walk& w) {

@@ -97,14 +97,11 @@ struct Nothing {
     void operator()() const {}
 };
 
-// The time in ms visitor `who` takes from where he stands to x.
-double time_to(int who, double x, double speed);
-
 // Visitor w.who walks; `then` is what follows, `on_start` runs as the walk
 // sets off, before its look. Without a sprite he has no walk, and what
 // follows runs at once. The walk's tween, none for a body. (A template, so
-// that the calls given are held in the walk's own: a walk costs no more
-// than a tween made by hand.)
+// that the calls given are held in the walk's own: a walk costs about what
+// a tween made by hand costs.)
 template <class Then = Nothing, class OnStart = Nothing>
 plat::TweenId walk(Walk w, Then then = {}, OnStart on_start = {});
 
