@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "movement/groups.h"
 #include "movement/route_tables.h"
+#include "movement/visitor_walks.h"
 #include "rules/castle_layout.h"
 #include "rules/turning_rooms.h"
 #include "rules/visitor_poses.h"
@@ -188,9 +189,10 @@ void EnemyMovement::walk_into_the_lords_room(std::span<const int> m, int g, uint
 void EnemyMovement::start_walk(const Walk& w) {
     GameState& s = gs();
     const int e = w.e();
-    const Ref sprite = s.enemy[e];
+    const Ref& sprite = s.enemy[e];
     // One walk per member: an earlier one still running would later set its
-    // own facing and "standby" in the middle of this one.
+    // own facing and "standby" in the middle of this one. So would any other
+    // walk of his that nothing waits for: this one takes it over.
     plat::cancel(s.enemy_transition[e]);
     drop_fade(e, true);
     const route::Row& row = kRoute[w.row];
@@ -200,21 +202,31 @@ void EnemyMovement::start_walk(const Walk& w) {
     const double due = plat::now_ms() + delay + time;
     pending_[e] = {w.g, w.group_epoch, w.closer || w.rearms, row.facing, false, target, due};
     if (w.rearms) rearm_due_[w.g] = due;
-    // He waits out the delay standing: a walk this one takes over left him
-    // walking.
-    if (delay > 0 && poses().shows(e, Seq::Walk))
-        set_pose(e, sprite->xscale < 0 ? -1 : 1, Seq::Standby);
     auto self = shared_from_this();
-    s.enemy_transition[e] = plat::tween(sprite, {.x = target,
-                                                 .time = time,
-                                                 .delay = delay,
-                                                 .on_start =
-                                                     [self, e, facing = row.facing] {
-                                                         gs().enemy_transition_started[e] = true;
-                                                         self->pending_[e].started = true;
-                                                         set_pose(e, facing, Seq::Walk);
-                                                     },
-                                                 .on_complete = [self, w] { self->arrive(w); }});
+    // He sets off turned the row's way, and stands at its end turned as it
+    // ends; a stairs row's end is the climb's.
+    s.enemy_transition[e] = walks::walk(
+        {.who = e,
+         .to = target,
+         .speed = walk_speed,
+         .delay = delay,
+         .look = {.facing = row.facing},
+         .sets = walks::Sets::as_it_moves,
+         .end = row.climb_to ? walks::End::walks_on : walks::End::stands,
+         .end_facing = row.end_facing,
+         // Two walking right through room 3: a leader whose follower has
+         // already stopped keeps his walk.
+         .kept = walks::Standing::room_3_row,
+         .keeps_walk_if = w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight
+                              ? [](int follower) { return gs().enemy_transition_started[follower] == false; }
+                              : walks::Test{},
+         .keeps_walk_of = w.members[1],
+         .takes_over = true},
+        [self, w] { self->arrive(w); },
+        [self, e] {
+            gs().enemy_transition_started[e] = true;
+            self->pending_[e].started = true;
+        });
 }
 
 void EnemyMovement::arrive(const Walk& w) {
@@ -231,11 +243,6 @@ void EnemyMovement::arrive(const Walk& w) {
     }
     const int e = w.e();
     s.enemy_transition_started[e] = false;
-    // Two walking right through room 3: a leader whose follower has already
-    // stopped keeps its walk.
-    const bool keeps_walking =
-        w.n == 2 && w.k == 1 && w.row == route::kRoom3FixedRight && s.enemy_transition_started[w.members[1]] == false;
-    if (!keeps_walking) set_pose(e, row.end_facing, Seq::Standby);
     if (group_epoch_[w.g] != w.group_epoch) return;
     const size_t g = static_cast<size_t>(w.g);
     arrived_[g][static_cast<size_t>(e)] = true;

@@ -1,7 +1,8 @@
 """What the source checks share (scripts/check_groups, check_health,
-check_poses, check_parts, check_vocabulary): the game's folders, the source
-files under them, a line's code without its comment, and the judge of
-whether a line writes one of a set of game-state fields."""
+check_poses, check_parts, check_vocabulary, check_walks): the game's folders,
+the source files under them, a line's code without its comment, a call's
+arguments, and the judge of whether a line writes one of a set of game-state
+fields."""
 import pathlib
 import re
 

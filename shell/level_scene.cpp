@@ -20,6 +20,7 @@
 #include "widgets/textbox_creator.h"
 #include "shell/roomselector_check.h"
 #include "rules/visitor_poses.h"
+#include "movement/visitor_walks.h"
 
 namespace castle {
 
@@ -192,8 +193,9 @@ void LevelScene::exit() {
     roomselector_->memory_cleanup();
     resources_->memory_cleanup();
     remove_what_the_level_put_on_the_stage();
-    // The visitors' poses go with them.
+    // The visitors' poses and the walks kept as they stood go with them.
     poses().forget();
+    walks::forget();
     // Unload, so the next level starts with fresh modules.
     const int L = config_.level;
     for (const std::string& name :

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "support/visitor_taps.h"
@@ -203,17 +204,26 @@ void ScenarioSharedLibrary::stress_meter_event_set(int i, StressChange change) {
 
 // ---------------------------------------------------------------- a fallen partner
 
-void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead) {
+void ScenarioSharedLibrary::move_toward_death_1_enemy(int alive, int dead, std::function<void()> then) {
     auto& s = gs();
     const Ref& a = s.enemy[alive];
     const Ref& d = s.enemy[dead];
     travTime = 0;
-    if (!a || !d) return;
+    if (!a || !d) {
+        if (then) then();
+        return;
+    }
     const int f = d->x < a->x ? -1 : 1;
-    a->xscale = f;
-    poses().show(alive, Seq::Walk);
     const plat::Bounds b = d->bounds();
-    travTime = horizontal_distance(a, f < 0 ? b.xMax : b.xMin) / kPartnerSpeed;
+    const double edge = f < 0 ? b.xMax : b.xMin;
+    travTime = horizontal_distance(a, edge) / kPartnerSpeed;
+    walks::walk({.who = alive,
+                 .to = edge,
+                 .speed = kPartnerSpeed,
+                 .look = {.facing = f},
+                 .follows = walks::Follows::by_clock,
+                 .slot = alive},
+                std::move(then));
 }
 
 // ---------------------------------------------------------------- back on the way
@@ -241,13 +251,11 @@ void ScenarioSharedLibrary::move_enemies_toward_door_opener(int i, int opener) {
     const Ref& o = s.enemy[opener];
     if (!v || !o || is_dead(i) || i == opener) return;
     const double target = o->x + (v->x < o->x ? -28 : 28);
-    v->xscale = target < v->x ? -1 : 1;
-    poses().show(i, Seq::Walk);
-    plat::tween(v, {.x = target,
-                    .time = horizontal_distance(v, target) / kGatherSpeed,
-                    .on_complete = [i] {
-                        if (!is_dead(i)) poses().show(i, Seq::Standby);
-                    }});
+    walks::walk({.who = i,
+                 .to = target,
+                 .speed = kGatherSpeed,
+                 .look = {.facing = target < v->x ? -1 : 1},
+                 .end = walks::End::stands});
 }
 
 void ScenarioSharedLibrary::move_monster_toward_door_opener(int g) {

@@ -5,6 +5,7 @@
 // Loaded as module "scenario_shared_library".
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,9 +55,10 @@ public:
     void increase_stress_meter(int i);
     void stress_meter_event_set(int i, StressChange change);
 
-    // Turns the survivor toward the body and starts its walk animation;
-    // travTime is then the walk's time to the body's near edge.
-    void move_toward_death_1_enemy(int alive, int dead);
+    // Walks the survivor to the body's near edge, turned toward it and
+    // walking; travTime is then the walk's time. What follows runs by the
+    // walk's clock, kept in his slot: travTime later, or later by a hold.
+    void move_toward_death_1_enemy(int alive, int dead, std::function<void()> then = {});
     double travTime = 0;
 
     // The conclusions' doors to groups::hand_back: the survivors face their

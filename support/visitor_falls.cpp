@@ -8,6 +8,7 @@
 #include "combat/visitor_health.h"
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "rules/blows.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
@@ -152,11 +153,8 @@ void VisitorFalls::enemy_crazy_parallel_function(int i) {
     }
     const double x = s.enemy[opener]->x;
     if (std::abs(x - o->x) <= MonsterFight::kMeleeReach) return;
-    o->xscale = x < o->x ? -1 : 1;
-    poses().show(i, Seq::Walk);
-    crazy_walk_[i] = plat::tween(o, {.x = x, .time = horizontal_distance(o, x) / kCrazySpeed, .on_complete = [i] {
-                                         poses().show(i, Seq::Standby);
-                                     }});
+    crazy_walk_[i] = walks::walk(
+        {.who = i, .to = x, .speed = kCrazySpeed, .look = {.facing = x < o->x ? -1 : 1}, .end = walks::End::stands});
 }
 
 }  // namespace castle

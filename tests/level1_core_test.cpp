@@ -352,6 +352,9 @@ TEST_F(SharedLibraryTest, TheWalkToABodyOnTheLeftEndsAtItsRightEdgeAfterTravTime
     EXPECT_EQ(facing(1), -1);
     EXPECT_EQ(s.enemy[1]->sequence(), "walk");
     EXPECT_DOUBLE_EQ(visitors()->travTime, (700 - edge) / kPartnerSpeed);
+    plat::run_for_ms(visitors()->travTime + 100);
+    EXPECT_DOUBLE_EQ(s.enemy[1]->x, edge) << "he walks to the edge";
+    EXPECT_EQ(s.enemy[1]->sequence(), "standby") << "and stands there";
 }
 
 TEST_F(SharedLibraryTest, OneTapThatAsksTwiceOpensOnePanel) {

@@ -4,6 +4,7 @@
 
 #include "movement/enemy_movement.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -224,48 +225,26 @@ double walk_time(int who, double x, double speed) {
 
 Step walk(int who, Target to, WalkOpts o) {
     return [who, to = std::move(to), o](const Next& next) {
-        auto& s = gs();
-        const Ref sprite = s.enemy[who];
-        if (!sprite) {
+        if (!gs().enemy[who]) {
             next();
             return;
         }
         const double x = to();
-        const double ms = horizontal_distance(sprite, x) / o.speed;
-        const bool live = !is_dead(who);
-        // The chain waits for the walk's end, or for a timer of its length.
-        auto arrive = [who, sprite, o] {
-            if (is_dead(who)) return;
-            if (o.arrive == Arrive::turn_standby) sprite->xscale = sprite->xscale < 0 ? 1 : -1;
-            if (o.arrive == Arrive::standby || o.arrive == Arrive::turn_standby) poses().show(who, Seq::Standby);
-        };
-        const bool chain_on_walk = o.wait && !o.by_timer;
-        if (live) {
-            auto start = [who, o] {
-                if (is_dead(who)) return;
-                if (o.anim == Anim::walk || (o.anim == Anim::walk_if_not && !poses().shows(who, Seq::Walk)))
-                    poses().show(who, Seq::Walk);
-            };
-            if (o.delay <= 0) start();
-            plat::tween(sprite, {.x = x,
-                                 .time = ms,
-                                 .delay = o.delay,
-                                 .on_start = o.delay > 0 ? std::function<void()>(start) : std::function<void()>(),
-                                 .on_complete = [arrive, chain_on_walk, next, who, sprite, o] {
-                                     arrive();
-                                     if (chain_on_walk) next();
-                                     // Arrived, he stands, unless what follows walks or poses him.
-                                     const Opt<Seq> pose = poses().shown(who);
-                                     if (o.arrive != Arrive::in_his_walk && !is_dead(who) && pose && walking_pose(*pose) &&
-                                         !plat::being_moved(sprite))
-                                         poses().show(who, Seq::Standby);
-                                 }});
-        } else if (chain_on_walk) {
-            // A dead walker stays where it fell; its walk's time still passes.
-            plat::timer(o.delay + ms, next);
-        }
-        // The walk's timer stands still with the walk while he is held.
-        if (o.wait && o.by_timer) keep(o.slot, plat::move_timer(sprite, o.delay + ms, next));
+        walks::walk({.who = who,
+                     .to = x,
+                     .speed = o.speed,
+                     .delay = o.delay,
+                     .look = o.anim == Anim::keep ? walks::Look{.seq = std::nullopt}
+                                                  : walks::Look{.again = o.anim == Anim::walk},
+                     .end = o.arrive == Arrive::standby        ? walks::End::stands
+                            : o.arrive == Arrive::turn_standby ? walks::End::turns_and_stands
+                            : o.arrive == Arrive::in_his_walk  ? walks::End::keeps_walk
+                                                               : walks::End::walks_on,
+                     .kept = o.kept,
+                     .kept_while = o.kept_while,
+                     .follows = o.by_timer ? walks::Follows::by_clock : walks::Follows::on_arrival,
+                     .slot = o.slot},
+                    o.wait ? next : Next());
         if (!o.wait) next();
     };
 }

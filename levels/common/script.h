@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "movement/enemy_movement.h"
+#include "movement/visitor_walks.h"
 #include "state/game_state.h"
 
 namespace castle {
@@ -116,7 +117,8 @@ Step shout(int speaker, Words words, LineOpts opts, std::function<void()> also =
 enum class Anim { keep, walk_if_not, walk };
 // What the walk's end does to its walker's pose: nothing of its own (he
 // stands unless what follows walks or poses him), "standby" (turned about
-// first), or nothing at all: he stays in his walk until another poses him.
+// first), or nothing at all: he stays in his walk until another poses him,
+// the walk a scene gives him to show as he stands (`kept` names it).
 enum class Arrive { none, standby, turn_standby, in_his_walk };
 struct WalkOpts {
     double speed = 0.05;
@@ -126,6 +128,8 @@ struct WalkOpts {
     bool by_timer = false;  // walk_then_act: a timer of the walk's length carries the chain on
     int slot = 0;           // where that timer is kept
     double delay = 0;       // the walk (and its sequence) starts this much later
+    walks::Standing kept = walks::Standing::none;  // Arrive::in_his_walk: which walk, and while what holds
+    walks::Test kept_while = nullptr;
 };
 // Computed when the walk starts (the near edge by the walker's facing then).
 using Target = std::function<double()>;

@@ -12,6 +12,7 @@
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "support/level_controller_shared_library.h"
 
 namespace castle {
@@ -104,6 +105,7 @@ script::Step climb(int who) {
             gs().enemy_timer[who] = plat::timer(kClimbMs, next);
             return;
         }
+        // Up the entry's stairs onto the ground floor: a climb, not a walk.
         plat::tween(o, {.y = kGroundY,
                         .time = kClimbMs,
                         .on_start = [who] { poses().show(who, Seq::Up); },
@@ -377,13 +379,12 @@ void walk_in(const WaveSetupData& config, const std::vector<VisitorData>& all, i
             s.enemy[i]->visible = false;
             continue;
         }
-        const Ref o = s.enemy[i];
-        const double target = all[static_cast<size_t>(i - 1)].target_x;
-        plat::tween(o, {.x = target,
-                        .time = horizontal_distance(o, target) / config.walk_in_speed,
-                        .delay = 1000.0 + 1000.0 * i,
-                        .on_start = [i, look = config.walk_in_sequence] { poses().show(i, look); },
-                        .on_complete = [intro, i] { intro->arrived(i); }});
+        walks::walk({.who = i,
+                     .to = all[static_cast<size_t>(i - 1)].target_x,
+                     .speed = config.walk_in_speed,
+                     .delay = 1000.0 + 1000.0 * i,
+                     .look = {.seq = config.walk_in_sequence}},
+                    [intro, i] { intro->arrived(i); });
     }
 }
 

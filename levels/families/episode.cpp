@@ -231,6 +231,19 @@ script::Step for_the_living(const std::shared_ptr<Episode>& e, script::Step step
     };
 }
 
+// Stepped in onto the edge before the last of them, he waits there in his
+// walk while another of his group drawn to it is still on his way (walking,
+// or held on it).
+bool another_drawn_on_his_way(int v) {
+    const auto& s = gs();
+    if (!has_status(v, Status::Attrctd)) return false;
+    for (int j = 1; j <= 6; ++j)
+        if (j != v && is_alive(j) && has_status(j, Status::Attrctd) && groups::group_of(j) == groups::group_of(v) &&
+            plat::being_moved(s.enemy[j]))
+            return true;
+    return false;
+}
+
 script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
     using namespace script;
     switch (b.op) {
@@ -293,7 +306,12 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
                         return near_edge(left, right, facing(v));
                     };
                     Episode::WalkHold hold = e->walk_started(v);
-                    run({walk(v, to, {.anim = anim, .arrive = Arrive::in_his_walk}), act([e, v, hold] {
+                    run({walk(v, to,
+                              {.anim = anim,
+                               .arrive = Arrive::in_his_walk,
+                               .kept = walks::Standing::at_the_edge,
+                               .kept_while = another_drawn_on_his_way}),
+                         act([e, v, hold] {
                              e->arrive(v, {.walk = Arrival::Walk::step_in});
                          })},
                         next);

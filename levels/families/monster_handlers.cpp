@@ -5,6 +5,7 @@
 
 #include "levels/common/intro_end.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
@@ -73,6 +74,10 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
         // gives him one (a walking first member goes on showing "walk").
         script::halt_now(i, EnemyMovement::Stopped::keeps_pose);
         if (const auto pose = spec.pose[static_cast<size_t>(i)]) poses().show(i, *pose);
+        else
+            walks::keep_walk(i, walks::Standing::as_the_monster_came, [](int k) {
+                return has_status(k, Status::Panic) && groups::fights(groups::group_of(k));
+            });
         // A cry keyed by personality is the crier's own.
         const Told& cry = cry_of(i);
         const std::string words = cry.say.keyed  ? cry.say.keyed->of(s.enemy_personality[i])
@@ -90,8 +95,8 @@ void monster_alarm(const MonsterAlarmSpec& spec) {
 
 // ---------------------------------------------------------------- conclusion
 
-script::Step comrade_approach(int walker, int to) {
-    return [walker, to](const script::Next& next) {
+script::Step comrade_approach(int walker, int to, Opt<Seq> look) {
+    return [walker, to, look](const script::Next& next) {
         auto& s = gs();
         const Ref w = s.enemy[walker];
         const Ref t = s.enemy[to];
@@ -100,10 +105,13 @@ script::Step comrade_approach(int walker, int to) {
             return;
         }
         const plat::Bounds b = t->bounds();
-        const double x = facing(walker) < 0 ? b.xMin : b.xMax;
-        const double ms = horizontal_distance(w, x) / kPartnerSpeed;
-        plat::tween(w, {.x = x, .time = ms});
-        s.enemy_timer[walker] = plat::move_timer(w, ms, next);
+        walks::walk({.who = walker,
+                     .to = facing(walker) < 0 ? b.xMin : b.xMax,
+                     .speed = kPartnerSpeed,
+                     .look = {.seq = look},
+                     .follows = walks::Follows::by_clock,
+                     .slot = walker},
+                    next);
     };
 }
 
@@ -146,7 +154,7 @@ void lone_talk(const MonsterConclusionSpec& spec, int s, std::vector<int> cast) 
 script::Steps mourning_steps(const MonsterConclusionSpec& spec, int s, int d) {
     auto e = talk_episode({s, d}, spec.group);
     script::Steps steps;
-    if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d));
+    if (!spec.mourns_in_place) steps.push_back(comrade_approach(s, d, Seq::Walk));
     steps.push_back(script::act([s] {
         if (!is_alive(s)) return;
         turn(s);
@@ -181,7 +189,6 @@ void after_mourning(const MonsterConclusionSpec& spec, int s, int d) {
 
 void mourn_at_body(const MonsterConclusionSpec& spec, int s, int d) {
     gs().enemy_status[s] = spec.mourning_status;
-    if (!spec.mourns_in_place) poses().show(s, Seq::Walk);
     const MonsterConclusionSpec* sp = &spec;
     script::run(mourning_steps(spec, s, d), [sp, s, d] { after_mourning(*sp, s, d); });
 }

@@ -69,8 +69,8 @@ struct MonsterConclusionSpec {
 void monster_conclusion(const MonsterConclusionSpec& spec);
 
 // The walker moves to the far side of the visitor it goes to, at 0.08,
-// keeping its sequence and facing; the step ends when a timer of the walk's
-// length, kept in the walker's slot, fires.
-script::Step comrade_approach(int walker, int to);
+// keeping its facing, and its sequence unless it is given a look; the step
+// ends when the walk's clock, kept in the walker's slot, runs out.
+script::Step comrade_approach(int walker, int to, Opt<Seq> look = std::nullopt);
 
 }  // namespace castle::family

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "support/scenario_shared_library.h"
 #include "widgets/textbox_creator.h"
 #include "support/trap_creation_and_collision.h"
@@ -173,10 +174,12 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
         const bool lead = first_runner;
         first_runner = false;
         if (spec.runner_faces_meeting) set_facing(i, o->x < x ? +1 : -1);
-        plat::tween(o, {.x = x,
-                        .time = horizontal_distance(o, x) / spec.run_speed,
-                        .on_start = [i] { poses().show(i, Seq::Run); },
-                        .on_complete = [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); }});
+        walks::walk({.who = i,
+                     .to = x,
+                     .speed = spec.run_speed,
+                     .look = {.seq = Seq::Run},
+                     .sets = walks::Sets::as_it_moves},
+                    [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); });
     }
 }
 

@@ -121,12 +121,7 @@ script::Step mourning_walk(int survivor, int dead) {
             next();
             return;
         }
-        auto lib = visitors();
-        lib->move_toward_death_1_enemy(survivor, dead);
-        const double t = lib->travTime;
-        const plat::Bounds b = s.enemy[dead]->bounds();
-        plat::tween(s.enemy[survivor], {.x = facing(survivor) < 0 ? b.xMax : b.xMin, .time = t});
-        s.enemy_timer[survivor] = plat::move_timer(s.enemy[survivor], t, next);
+        visitors()->move_toward_death_1_enemy(survivor, dead, next);
     };
 }
 

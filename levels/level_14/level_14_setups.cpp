@@ -1,6 +1,7 @@
 // Level 14's scenario module: its clean-up, and the set-up and intro of
 // each wave.
 #include "levels/common/wave_setup.h"
+#include "movement/visitor_walks.h"
 #include "levels/level_14/level_14_lines.h"
 #include "levels/level_14/level_14_scenario.h"
 #include "widgets/textbox_creator.h"
@@ -48,13 +49,15 @@ Step run_off(Words words) {
         s.enemy_text[kQuitter] = speech_text(kQuitter, words.resolve(), kBubbleWrap);
         tb->textbox_enemy(kQuitter);
         set_facing(kQuitter, -1);
-        plat::tween(o, {.x = kRunOffX,
-                        .time = horizontal_distance(o, kRunOffX) / kRunSpeed,
-                        .on_start = [] { poses().show(kQuitter, Seq::Run); },
-                        .on_complete = [next] {
-                            remove_quitter();
-                            next();
-                        }});
+        walks::walk({.who = kQuitter,
+                     .to = kRunOffX,
+                     .speed = kRunSpeed,
+                     .look = {.seq = Seq::Run},
+                     .sets = walks::Sets::as_it_moves},
+                    [next] {
+                        remove_quitter();
+                        next();
+                    });
     };
 }
 

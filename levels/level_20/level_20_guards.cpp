@@ -12,6 +12,7 @@
 #include "levels/families/split_handlers.h"
 #include "levels/level_20/level_20_handler_data.h"
 #include "movement/groups.h"
+#include "movement/visitor_walks.h"
 #include "levels/level_20/level_20_lines.h"
 #include "levels/level_20/level_20_scenario.h"
 #include "rules/castle_layout.h"
@@ -75,11 +76,12 @@ void run_in(int room, int side, double x) {
         o->y = layout::kFloorWalkY[static_cast<size_t>(layout::floor_of(room))];
         s.enemy_room_pos[i] = room;
         set_facing(i, -side);
-        const double to = std::clamp(x + side * 45.0 * static_cast<double>(k + 1), lo, hi);
-        plat::tween(o, {.x = to,
-                        .time = horizontal_distance(o, to) / kRunSpeed,
-                        .on_start = [i] { poses().show(i, Seq::Run); },
-                        .on_complete = [i] { poses().show(i, Seq::Standby); }});
+        walks::walk({.who = i,
+                     .to = std::clamp(x + side * 45.0 * static_cast<double>(k + 1), lo, hi),
+                     .speed = kRunSpeed,
+                     .look = {.seq = Seq::Run},
+                     .sets = walks::Sets::as_it_moves,
+                     .end = walks::End::stands});
     }
 }
 
