@@ -247,7 +247,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
         case Op::door:
             return for_the_living(
                 e, seq({act([e] { probe_call(CallName::CloseDoor, {double(e->gid)}); }),
-                        close_door(e->gid)}));
+                        close_door(e->gid, e->room)}));
         case Op::reveal:
             return for_the_living(e, seq({act([e] {
                             probe_call(CallName::CreateTrap,

@@ -284,6 +284,29 @@ INSTANTIATE_TEST_SUITE_P(Waves, PassedWhileHeldInTheStorm, ::testing::ValuesIn(k
                              return std::string(info.param.name);
                          });
 
+// Storm rows whose wave never ended for another cause, each watched as the
+// storm rows watch it.
+const FoundInTheStorm kStoodForGoodInTheStorm[] = {
+    // The first of three drawn to a blood harvest by room 16's wall fell as
+    // the second set off for his post beyond it, over the room's border:
+    // the doors shut on the room beyond, and the harvest broken, the two
+    // left stood at them "Calm" for good.
+    {"level20_doors_shut_beyond_a_harvest_by_the_wall", 20, 1, 11818},
+};
+
+class StoodForGoodInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
+
+TEST_P(StoodForGoodInTheStorm, TheWaveEnds) {
+    const FoundInTheStorm& f = GetParam();
+    const RowResult r = play_storm(f.level, f.wave, f.row, hold_watch);
+    EXPECT_EQ(r.played.fault, "") << report(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, StoodForGoodInTheStorm, ::testing::ValuesIn(kStoodForGoodInTheStorm),
+                         [](const ::testing::TestParamInfo<FoundInTheStorm>& info) {
+                             return std::string(info.param.name);
+                         });
+
 class WholeLevelsPlayed : public RunnerRows, public ::testing::WithParamInterface<Block> {};
 
 TEST_P(WholeLevelsPlayed, EveryWaveEnds) {
