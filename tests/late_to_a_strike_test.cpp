@@ -448,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, LateToAStrike, ::testing::ValuesIn(rows()),
 
 // The close-in of four, five or six: the last of them to step in (the one
 // whose arrival placed them) held on his way, those who step in before him
-// stay at the edge in their walk; his arrival brings the strike of all.
+// stay at the edge in their walk; his arrival brings the strike of all, and
+// so does his fall there.
 struct SteppingIn {
     Form f;
     Who early;  // step in before the last
@@ -528,6 +529,37 @@ TEST_P(SteppedInBeforeTheLast, TheyStayInTheirWalkAtTheEdgeUntilHeArrives) {
     ASSERT_TRUE(run_until([&] { return call_count({CallName::Attack}) > 0; }, 5000)) << "no strike: " << stand();
     plat::step_frame();
     for (int i : f.strikers) EXPECT_TRUE(at_work(i)) << "visitor " << i << ": " << stand();
+    for (int i : r.early) EXPECT_TRUE(at_edge(i)) << "visitor " << i << ": " << stand();
+}
+
+// He falls where he is held: those who stepped in before him strike as he
+// falls, and stand at the edge in their walk no more while his walk's time
+// runs out.
+TEST_P(SteppedInBeforeTheLast, TheyStrikeAsHeFallsOnHisWayIn) {
+    const SteppingIn& r = GetParam();
+    const Form& f = r.f;
+    auto& s = gs();
+    ASSERT_NO_FATAL_FAILURE(begin(f));
+    const auto [left, right] = drawn(f);
+    record_calls();
+    const Ref& last = s.enemy[f.late];
+    ASSERT_TRUE(run_until([&] { return call_count({CallName::ApproachArrived, {double(f.late)}}) > 0; }, 10000))
+        << stand();
+    plat::hold_moves(last);
+    const auto edge_of = [&](int i) { return facing(i) < 0 ? right : left; };
+    const auto at_edge = [&](int i) { return std::abs(s.enemy[i]->x - edge_of(i)) < 1e-6; };
+    ASSERT_TRUE(run_until([&] { return std::all_of(r.early.begin(), r.early.end(), at_edge); }, 10000))
+        << "never stepped in: " << stand();
+    plat::step_frames(10);
+    ASSERT_EQ(call_count({CallName::Attack}), 0) << "the strike came before him";
+    kill({f.late});
+    ASSERT_TRUE(run_until([&] { return is_dead(f.late); }, 1000)) << stand();
+    EXPECT_GT(call_count({CallName::Attack}), 0) << "no strike as he fell: " << stand();
+    plat::step_frame();
+    for (int i : f.strikers) {
+        if (i == f.late) continue;
+        EXPECT_TRUE(at_work(i)) << "visitor " << i << ": " << stand();
+    }
     for (int i : r.early) EXPECT_TRUE(at_edge(i)) << "visitor " << i << ": " << stand();
 }
 

@@ -235,6 +235,10 @@ const FoundInTheStorm kFoundInTheStorm[] = {
     // dead man's walk.
     {"a_close_in_waiting_out_a_dead_mans_walk", 10, 3, 588},
     {"a_close_in_of_five_waiting_out_a_dead_mans_walk", 15, 2, 356},
+    // The last of the joined six to step in, held on his way, fell there:
+    // those who had stepped in stood in their walk while the strike waited
+    // out his walk's time.
+    {"a_close_in_of_six_waiting_out_the_walk_of_one_fallen_on_it", 20, 1, 23019},
     // The groups joined as the monster met them: group 2's first kept the
     // walk he had as it met his group, as group 1's first does.
     {"group_2s_first_in_the_joined_battle_level17_wave1", 17, 1, 1133},
