@@ -79,6 +79,12 @@ bool TrapCreationAndCollision::room_shut(int room) const {
     return false;
 }
 
+bool TrapCreationAndCollision::room_shut_on(int room, int gid) const {
+    for (int d = 1; d <= 20; ++d)
+        if (door_shut_by_[d] == room && door_shut_on_[d] == gid) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- doors
 
 void TrapCreationAndCollision::shut(int room, int gid) {

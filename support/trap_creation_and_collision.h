@@ -78,6 +78,9 @@ public:
     int door_shut_by(int door) const { return door >= 1 && door <= 20 ? door_shut_by_[door] : 0; }
     // The group it was shut on; 0 while it is open.
     int door_shut_on(int door) const { return door >= 1 && door <= 20 ? door_shut_on_[door] : 0; }
+    // The room's doors shut on group gid by its own trap: the group's
+    // episode there, whichever room the first of it living stands in.
+    bool room_shut_on(int room, int gid) const;
     bool room_working(int room) const { return rooms_[room].working; }
     // Working on group gid's episode there.
     bool room_working_for(int room, int gid) const { return rooms_[room].working && rooms_[room].gid == gid; }
