@@ -296,6 +296,13 @@ const FoundInTheStorm kStoodForGoodInTheStorm[] = {
     // the doors shut on the room beyond, and the harvest broken, the two
     // left stood at them "Calm" for good.
     {"level20_doors_shut_beyond_a_harvest_by_the_wall", 20, 1, 11818},
+    // Group 1's first runner held by Paralyze through the join's talk: his
+    // run went on after it, under the joined group's strike at an amulet,
+    // and his arrival at the meeting stood group 2's two, strikers still;
+    // the one who came late to his post stood by for them for good (at the
+    // destruction amulet, and at the prosperity one).
+    {"level11_a_runner_held_through_the_join_destruction", 11, 2, 2712},
+    {"level11_a_runner_held_through_the_join_prosperity", 11, 2, 5076},
 };
 
 class StoodForGoodInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
