@@ -59,6 +59,7 @@ public:
 
     // The parts, for what else is asked of them.
     MonsterFight& monster_fight() { return fight_; }
+    VisitorFalls& visitor_falls() { return falls_; }
     const VisitorFalls& visitor_falls() const { return falls_; }
     PlayerMagic& player_magic() { return magic_; }
     const PlayerMagic& player_magic() const { return magic_; }

@@ -153,9 +153,12 @@ GroupNews watch_split_groups(int n) {
             const int r = *s.enemy_room_pos[i];
             const auto [d, border] = door_ahead(r, facing(i));
             // A room shut on its own trap is the group's episode, not a locked
-            // way; so is a door the group's own trap room shut: a member still
-            // outside walks in to the episode.
-            if (!d || !traps->door_shut(d) || traps->room_shut(r) || traps->door_shut_by(d) == room[g]) continue;
+            // way; so is a door the group's own trap room shut, on it: a
+            // member still outside walks in to the episode (one who leads it
+            // from there too).
+            if (!d || !traps->door_shut(d) || traps->room_shut(r) || traps->door_shut_by(d) == room[g] ||
+                traps->door_shut_on(d) == g)
+                continue;
             if (std::abs(s.enemy[i]->x - border) > kDoorStopReach) continue;
             w.stopped_at[g] = d;
             shut_door.raise(g);

@@ -79,6 +79,12 @@ bool TrapCreationAndCollision::room_shut(int room) const {
     return false;
 }
 
+bool TrapCreationAndCollision::room_shut_on(int room, int gid) const {
+    for (int d = 1; d <= 20; ++d)
+        if (door_shut_by_[d] == room && door_shut_on_[d] == gid) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- doors
 
 void TrapCreationAndCollision::shut(int room, int gid) {
@@ -107,9 +113,9 @@ void TrapCreationAndCollision::open_shut_on(int gid) {
         if (door_shut_by_[d] && door_shut_on_[d] == gid) open(door_shut_by_[d]);
 }
 
-void TrapCreationAndCollision::close_door(int gid) {
+void TrapCreationAndCollision::close_door(int gid, int at) {
     if (gid < 1 || gid > 2) return;
-    const int room = groups::room(gid);
+    const int room = at ? at : groups::room(gid);
     if (room < 1) return;
     shut(room, gid);
     // A harvest's room needs no reveal: its heart is there once the doors shut.

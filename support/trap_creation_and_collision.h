@@ -34,7 +34,10 @@ public:
 
     TrapCreationAndCollision();
 
-    void close_door(int gid);
+    // The doors of the room group gid stands in shut on it. A trap's
+    // reaction names its trap's room: the group stands at its trap, though
+    // the first of it living may stand at a post over the room's border.
+    void close_door(int gid, int room = 0);
     void create_trap(int slot, int room, int gid);
     void create_trap_room(int slot, int room, int gid);
     void trap_heart_collision(int slot, int room, int j);
@@ -73,6 +76,11 @@ public:
     bool room_shut(int room) const;
     // The room whose trap shut door `door`; 0 while it is open.
     int door_shut_by(int door) const { return door >= 1 && door <= 20 ? door_shut_by_[door] : 0; }
+    // The group it was shut on; 0 while it is open.
+    int door_shut_on(int door) const { return door >= 1 && door <= 20 ? door_shut_on_[door] : 0; }
+    // The room's doors shut on group gid by its own trap: the group's
+    // episode there, whichever room the first of it living stands in.
+    bool room_shut_on(int room, int gid) const;
     bool room_working(int room) const { return rooms_[room].working; }
     // Working on group gid's episode there.
     bool room_working_for(int room, int gid) const { return rooms_[room].working && rooms_[room].gid == gid; }

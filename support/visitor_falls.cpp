@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "combat/fatality_functions.h"
@@ -69,6 +70,7 @@ std::shared_ptr<TextboxCreator> boxes() { return plat::load_module<TextboxCreato
         // The kill's body stands in for the visitor from now on.
         if (s.enemy_fatality_body[i]) s.enemy[i]->visible = false;
     }
+    for (const auto& then : std::exchange(when_falls_[static_cast<size_t>(i)], {})) then();
 }
 
 bool VisitorFalls::says_last_words(int i) const {

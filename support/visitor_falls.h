@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "state/game_state.h"
 
@@ -28,6 +30,7 @@ public:
     void new_wave() {
         last_words_ = {};
         crazy_walk_ = {};
+        when_falls_ = {};
     }
     // Visitor i falls, with these last words, once its health is gone; its
     // group is the one the groups have it in. Asked for every visitor every
@@ -49,7 +52,16 @@ public:
     // Is visitor i's bubble still showing the last words its death put there?
     bool says_last_words(int i) const;
 
-    void memory_cleanup() { last_words_ = {}; }
+    // `then` once, as visitor i falls (a new wave forgets it): what waits
+    // for his walk waits for it no more.
+    void when_falls(int i, std::function<void()> then) {
+        if (i >= 1 && i <= 6) when_falls_[static_cast<size_t>(i)].push_back(std::move(then));
+    }
+
+    void memory_cleanup() {
+        last_words_ = {};
+        when_falls_ = {};
+    }
 
 private:
     // Visitor i falls now, with these last words.
@@ -58,6 +70,7 @@ private:
     std::array<bool, 7>& monster_blow_spent_;
     std::array<Ref, 7> last_words_{};
     std::array<plat::TweenId, 7> crazy_walk_{};  // a crazed visitor's own walk
+    std::array<std::vector<std::function<void()>>, 7> when_falls_{};
 };
 
 }  // namespace castle

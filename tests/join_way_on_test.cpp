@@ -12,6 +12,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "movement/groups.h"
@@ -141,12 +142,13 @@ protected:
         groups::place(group, room);
     }
 
-    // Wrath cast on visitor i as a player casts it, the magic button
+    // A spell cast on visitor i as a player casts it (Wrath below), the magic button
     // tapped first if the panel is put away: `casts` times the spell's
     // button and a tap on a part of him no other visitor covers, all in
     // one frame (spells that cost nothing). The spells are opened as a
     // strike elsewhere opens them.
-    void wrath(int i, int casts) {
+    void wrath(int i, int casts) { cast(kWrath, i, casts); }
+    void cast(int spell, int i, int casts) {
         auto& s = gs();
         const auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
         ASSERT_TRUE(s.ui_bar[2]);
@@ -156,8 +158,8 @@ protected:
         }
         ASSERT_GT(s.ui_bar[2]->alpha, 0) << "the magic panel did not open";
         if (!lib->player_magic().magic_window_open()) lib->magic_controller_enabler();
-        ASSERT_TRUE(lib->player_magic().spell_button(1)) << "no Wrath to tap: " << stand();
-        const plat::Bounds button = lib->player_magic().spell_button(1)->bounds();
+        ASSERT_TRUE(lib->player_magic().spell_button(spell)) << "no spell " << spell << " to tap: " << stand();
+        const plat::Bounds button = lib->player_magic().spell_button(spell)->bounds();
         const plat::Bounds him = s.enemy[i]->bounds();
         const double y = (him.yMin + him.yMax) / 2;
         const auto covered = [&](double x) {
@@ -254,6 +256,68 @@ TEST_P(JoinWayOn, EveryLivingOneGoesTheOneWayOnAndTheWaveEnds) {
         EXPECT_GT((last[k] - from[k]) * way, 20) << "visitor " << living[k] << " does not go on: " << stand();
     EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ends: " << stand();
 }
+
+// The first runner held by Paralyze on his run to group 2, again and again
+// until the talk is over: let go then, his run is over with it. He stands
+// where the holds kept him and goes on with the others, not on to the
+// meeting, where his arrival would stand those of them at work.
+class JoinWithARunnerHeld : public JoinWayOn {};
+
+TEST_P(JoinWithARunnerHeld, HisRunIsOverWithTheTalk) {
+    auto& s = gs();
+    ASSERT_NO_FATAL_FAILURE(begin());
+    const Who g1 = drawn_of_group(1), g2 = drawn_of_group(2);
+    const auto [room, way] = meeting_of(GetParam().c);
+    const double left = layout::room_left(room), right = layout::room_right(room);
+    stand_in(room, g1, 1, way < 0 ? left + kByTheWall : right - kByTheWall, -way * kStride, way);
+    plat::step_frame();
+    stand_in(room, g2, 2, way < 0 ? right - kByTheWall : left + kByTheWall, way * kStride, way);
+    ASSERT_TRUE(run_until([] { return !gs().enemy_group_separated; }, 3000)) << "no join: " << stand();
+    const auto lib = plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule);
+    const int n = static_cast<int>(drawn_visitors().size());
+    const double from = s.enemy[1]->x;
+    // Held as he sets off, and held on through the talk.
+    ASSERT_TRUE(run_until([] { return plat::being_moved(gs().enemy[1]); }, 2000)) << "no run: " << stand();
+    double next_cast = 0;
+    ASSERT_TRUE(run_until(
+        [&] {
+            if (plat::now_ms() >= next_cast && !joined_and_calm(n)) {
+                cast(kParalyze, 1, 1);
+                next_cast = plat::now_ms() + 1000;
+            }
+            return joined_and_calm(n);
+        },
+        30000))
+        << "never handed back: " << stand();
+    ASSERT_LT(std::abs(s.enemy[1]->x - from), 2 * kStride) << "his run not held: " << stand();
+    // Let go, he is not carried on to the meeting, his back to it: he
+    // moves only the way he faces, and goes on with the group.
+    ASSERT_TRUE(run_until([&] { return !lib->player_magic().held(1); }, 20000)) << stand();
+    double last = s.enemy[1]->x;
+    int faced = facing(1);
+    for (int f = 0; f < 30 * 8; ++f) {
+        plat::step_frame();
+        const double x = s.enemy[1]->x;
+        const int before = std::exchange(faced, facing(1));
+        if (std::abs(x - last) < 1e-9) continue;
+        const int moved = x > last ? +1 : -1;
+        ASSERT_TRUE(moved == before || moved == facing(1)) << "carried on to the meeting backwards: " << stand();
+        last = x;
+    }
+    EXPECT_GT(std::abs(last - from), 20) << "never went on: " << stand();
+    EXPECT_TRUE(wave_ends_within(kWaveLimitMs)) << "the wave never ends: " << stand();
+}
+
+INSTANTIATE_TEST_SUITE_P(Joins, JoinWithARunnerHeld, ::testing::ValuesIn([] {
+                             std::vector<Row> out;
+                             for (const Form& f : kForms) out.push_back({f, Case::first_alive});
+                             return out;
+                         }()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return row_name(info, case_name_of("l" + std::to_string(info.param.form.level) + "_w" +
+                                                                std::to_string(info.param.form.wave) + " " +
+                                                                info.param.form.name));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Joins, JoinWayOn, ::testing::ValuesIn(rows()), [](const ::testing::TestParamInfo<Row>& info) {
     const Row& r = info.param;

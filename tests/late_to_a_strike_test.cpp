@@ -446,9 +446,59 @@ INSTANTIATE_TEST_SUITE_P(Forms, LateToAStrike, ::testing::ValuesIn(rows()),
                          });
 
 
+// The trap by its room's border: the first of them falls as the late man
+// walks in to his post 20 beyond it, in the next room, where he stands by
+// while the others strike. The trap beaten down, its fall is still theirs:
+// they are handed back and walk on, where they struck at nothing and stood
+// by for good.
+const Form kFallenFirst[] = {
+    {.form = "four as one", .level = 16, .wave = 4, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}}, .late = 2, .strikers = {3, 4}, .post = Post::far_out, .steps_in = true, .by_a_border = true},
+    {.form = "joined six", .level = 15, .wave = 4, .joined = true, .amulet = false, .at = {{1, by_far_edge}, {2, far_back}, {3, close}, {4, short_of}, {5, beyond}, {6, short_of}}, .late = 2, .strikers = {3, 4, 5, 6}, .post = Post::far_out, .steps_in = true, .by_a_border = true},
+};
+
+void PrintTo(const Form& f, std::ostream* os) { *os << "level " << f.level << " wave " << f.wave << ": " << f.form; }
+
+class TheFirstFallen : public AtTheObject, public ::testing::WithParamInterface<Form> {
+protected:
+    TheFirstFallen() : AtTheObject(GetParam().level) {}
+};
+
+TEST_P(TheFirstFallen, TheTrapsFallIsTheirsWithTheLateManBeyondItsBorder) {
+    const Form& f = GetParam();
+    auto& s = gs();
+    ASSERT_NO_FATAL_FAILURE(begin(f));
+    const auto [left, right] = drawn(f);
+    ASSERT_NO_FATAL_FAILURE(set_off(f, left, right, 0));
+    kill({1});
+    const Ref& late = s.enemy[f.late];
+    const double post = post_x(f.post, left, right);
+    ASSERT_GT(post, layout::room_right(kRoom)) << "his post not over the border";
+    ASSERT_TRUE(frames_until([&] { return std::abs(late->x - post) < 1e-6 && !plat::being_moved(late); }, 30 * 30))
+        << "never at his post: " << stand();
+    ASSERT_TRUE(std::all_of(f.strikers.begin(), f.strikers.end(), at_work)) << stand();
+    EXPECT_EQ(late->sequence(), "standby") << "late, he stands by: " << stand();
+    // Beaten down in seconds now.
+    s.trap_currentHP[1] = 3000;
+    const auto handed_back = [&] {
+        for (int i : drawn_visitors())
+            if (is_alive(i) && !has_status(i, Status::Calm)) return false;
+        return true;
+    };
+    EXPECT_TRUE(frames_until(handed_back, 30 * 30)) << "never handed back: " << stand();
+    EXPECT_FALSE(s.trap[1].image) << "the trap not taken away";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByABorder, TheFirstFallen, ::testing::ValuesIn(kFallenFirst),
+                         [](const ::testing::TestParamInfo<Form>& info) {
+                             return row_name(info, case_name_of("l" + std::to_string(info.param.level) + "_w" +
+                                                                std::to_string(info.param.wave) + " " +
+                                                                info.param.form));
+                         });
+
 // The close-in of four, five or six: the last of them to step in (the one
 // whose arrival placed them) held on his way, those who step in before him
-// stay at the edge in their walk; his arrival brings the strike of all.
+// stay at the edge in their walk; his arrival brings the strike of all, and
+// so does his fall there.
 struct SteppingIn {
     Form f;
     Who early;  // step in before the last
@@ -528,6 +578,37 @@ TEST_P(SteppedInBeforeTheLast, TheyStayInTheirWalkAtTheEdgeUntilHeArrives) {
     ASSERT_TRUE(run_until([&] { return call_count({CallName::Attack}) > 0; }, 5000)) << "no strike: " << stand();
     plat::step_frame();
     for (int i : f.strikers) EXPECT_TRUE(at_work(i)) << "visitor " << i << ": " << stand();
+    for (int i : r.early) EXPECT_TRUE(at_edge(i)) << "visitor " << i << ": " << stand();
+}
+
+// He falls where he is held: those who stepped in before him strike as he
+// falls, and stand at the edge in their walk no more while his walk's time
+// runs out.
+TEST_P(SteppedInBeforeTheLast, TheyStrikeAsHeFallsOnHisWayIn) {
+    const SteppingIn& r = GetParam();
+    const Form& f = r.f;
+    auto& s = gs();
+    ASSERT_NO_FATAL_FAILURE(begin(f));
+    const auto [left, right] = drawn(f);
+    record_calls();
+    const Ref& last = s.enemy[f.late];
+    ASSERT_TRUE(run_until([&] { return call_count({CallName::ApproachArrived, {double(f.late)}}) > 0; }, 10000))
+        << stand();
+    plat::hold_moves(last);
+    const auto edge_of = [&](int i) { return facing(i) < 0 ? right : left; };
+    const auto at_edge = [&](int i) { return std::abs(s.enemy[i]->x - edge_of(i)) < 1e-6; };
+    ASSERT_TRUE(run_until([&] { return std::all_of(r.early.begin(), r.early.end(), at_edge); }, 10000))
+        << "never stepped in: " << stand();
+    plat::step_frames(10);
+    ASSERT_EQ(call_count({CallName::Attack}), 0) << "the strike came before him";
+    kill({f.late});
+    ASSERT_TRUE(run_until([&] { return is_dead(f.late); }, 1000)) << stand();
+    EXPECT_GT(call_count({CallName::Attack}), 0) << "no strike as he fell: " << stand();
+    plat::step_frame();
+    for (int i : f.strikers) {
+        if (i == f.late) continue;
+        EXPECT_TRUE(at_work(i)) << "visitor " << i << ": " << stand();
+    }
     for (int i : r.early) EXPECT_TRUE(at_edge(i)) << "visitor " << i << ": " << stand();
 }
 

@@ -500,6 +500,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace a_group_two_waiting_for_the_join_walks_on_when_group_one_is_wiped
 
+// ---------------------------------------------------------------- a trap by the wall
+
+// Group 2 drawn to a blood harvest by room 16's right wall: the first falls
+// as the second sets off for his post beyond it, over the room's border,
+// where the doors shut at his arrival. They are the harvest room's, not
+// those of the room beyond; the harvest broken, they open and the two left
+// walk on through them, where they stood at a door shut on the next room
+// for good.
+TEST_F(Level20WavesTest, ATrapsDoorsShutOnItsRoomWhenItsFirstHasFallenAndTheNextStandsBeyondIt) {
+    constexpr int kBloodHarvest = 10, kRoom = 16;
+    enter();
+    auto& s = gs();
+    s.gold = 9000;
+    build(kBloodHarvest, kRoom);
+    int slot = 0;
+    for (int k = 1; k <= 20; ++k)
+        if (s.trap[k].image && s.trap[k].room_number == kRoom) slot = k;
+    ASSERT_TRUE(slot) << "no harvest in room 16";
+    start_wave(1);
+    run_ms(1400);
+    tap_skip();
+    ASSERT_TRUE(run_until([] { return released(); }));
+    kill({1, 2, 3});
+    plat::step_frame();
+    put_in(kRoom, {4, 5, 6}, 2);
+    record_calls();
+    // The first falls as the second sets off for his post beyond the harvest.
+    ASSERT_TRUE(run_until([&] { return has_status(5, Status::Attrctd) && plat::being_moved(s.enemy[5]); }, 5000))
+        << stand(6);
+    kill({4});
+    ASSERT_TRUE(run_until([&] { return call_time(CallName::CloseDoor) >= 0; }, 8000)) << stand(6);
+    ASSERT_EQ(s.enemy_room_pos[5], kRoom + 1) << "the second not at his post beyond the border";
+    const int door = TrapCreationAndCollision::doors_of(kRoom, false).door[0];
+    auto traps = plat::load_module<TrapCreationAndCollision>(TrapCreationAndCollision::kModule);
+    EXPECT_EQ(traps->door_shut_by(door), kRoom);
+    EXPECT_FALSE(traps->room_shut(kRoom + 1));
+    ASSERT_TRUE(run_until([&] { return has_status(5, Status::Attrctd) && poses().shows(5, Seq::Attack); }, 15000))
+        << stand(6);
+    s.trap_currentHP[slot] = 0.0;
+    ASSERT_TRUE(run_until([&] { return !traps->door_shut(door); }, 2000)) << stand(6);
+    // Both walk on past the door, into the rooms beyond.
+    ASSERT_TRUE(run_until([&] {
+        return s.enemy_room_pos[5].value_or(0) > kRoom + 1 && s.enemy_room_pos[6].value_or(0) > kRoom;
+    }, 40000)) << stand(6);
+    EXPECT_EQ(s.game_state, Phase::LevelRunning);
+}
+
 // ---------------------------------------------------------------- played
 
 // Waves 1 to 3 played by taps one after another: wave 1 won with group 2

@@ -300,8 +300,8 @@ Step to_front(Who who) {
 
 // ---------------------------------------------------------------- library calls
 
-Step close_door(int group) {
-    return act([group] { traps()->close_door(group); });
+Step close_door(int group, int room) {
+    return act([group, room] { traps()->close_door(group, room); });
 }
 
 Step create_trap(int slot, int room, int group) {

@@ -162,7 +162,8 @@ Step to_front(Who who);
 
 // ---------------------------------------------------------------- library calls
 
-Step close_door(int group);
+// The doors of the group's room, or of the room named.
+Step close_door(int group, int room = 0);
 Step create_trap(int slot, int room, int group);
 Step create_trap_room(int slot, int room, int group);
 Step stress(Who who);

@@ -209,8 +209,12 @@ void SingleGroupController::scan(const WaveConfig& config, LevelControllerShared
                 if (s.enemy[j] && !is_dead(j) && s.enemy_room_pos[j] == r) traps()->trap_heart_collision(i, r, j);
         l.update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
-            if (groups::room(1) == r) news_.trap_fallen |= l.trap_destroyed_function(i, 1);
-            else if (groups::room(2) == r) news_.trap_fallen |= l.trap_destroyed_function(i, 2);
+            // Its fall is the group's whose episode it was: in its room, or
+            // shut in it (the first of it living may stand at a post over
+            // the room's border).
+            const auto there = [&](int g) { return groups::room(g) == r || traps()->room_shut_on(r, g); };
+            if (there(1)) news_.trap_fallen |= l.trap_destroyed_function(i, 1);
+            else if (there(2)) news_.trap_fallen |= l.trap_destroyed_function(i, 2);
         }
     }
 }

@@ -366,13 +366,17 @@ void TwoGroupController::scan(const SplitFrame& f) {
         l.update_trap_health_bar(i);
         if (s.trap_currentHP[i] == 0.0) {
             // A wiped group keeps its room (for the join at its bodies), but
-            // a fallen trap goes to a group that is still there to end it;
-            // when both groups fight it, each gets its conclusion. Joined,
-            // the group lives while anyone of it does, group 2's own too.
+            // a fallen trap goes to a group that is still there to end it
+            // (in its room, or shut in it: the first of it living may stand
+            // at a post over the room's border); when both groups fight it,
+            // each gets its conclusion. Joined, the group lives while anyone
+            // of it does, group 2's own too.
             std::vector<int> there, fighting;
             for (int g = 1; g <= (separated() ? 2 : 1); ++g) {
                 const bool apart = separated();
-                if (groups::room(g) != r || !(apart ? group_lives(g, n) : living_among(all))) continue;
+                if ((groups::room(g) != r && !traps()->room_shut_on(r, g)) ||
+                    !(apart ? group_lives(g, n) : living_among(all)))
+                    continue;
                 there.push_back(g);
                 if (!(apart ? calm_in(g, n) : calm_among(all))) fighting.push_back(g);
             }

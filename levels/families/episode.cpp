@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "rules/call_probe.h"
+#include "support/level_controller_shared_library.h"
 #include "support/scenario_shared_library.h"
 #include "rules/visitor_poses.h"
 #include "rules/visitor_rules.h"
@@ -260,7 +261,7 @@ script::Step step_of(const Beat& b, const std::shared_ptr<Episode>& e) {
         case Op::door:
             return for_the_living(
                 e, seq({act([e] { probe_call(CallName::CloseDoor, {double(e->gid)}); }),
-                        close_door(e->gid)}));
+                        close_door(e->gid, e->room)}));
         case Op::reveal:
             return for_the_living(e, seq({act([e] {
                             probe_call(CallName::CreateTrap,
@@ -398,6 +399,27 @@ std::vector<int> closing_roles(int k) {
     return {};
 }
 
+// The last of several stepping in, whom the chain waits for while the
+// others stand at the edge in their walk: fallen on his way, his walk's
+// time is not waited out, as that of one fallen before the close-in began
+// is not.
+Beat last_stepping_in(int role) {
+    return own([role](const std::shared_ptr<Episode>& e) -> script::Step {
+        return [e, role](const script::Next& next) {
+            auto in = std::make_shared<bool>(false);
+            const script::Next once = [in, next] {
+                if (std::exchange(*in, true)) return;
+                if (next) next();
+            };
+            const int v = e->visitor(role);
+            plat::load_module<LevelControllerSharedLibrary>(LevelControllerSharedLibrary::kModule)
+                ->visitor_falls()
+                .when_falls(v, once);
+            script::run(steps_of({step_in(role)}, e), once);
+        };
+    });
+}
+
 // Those who step in together: each step but the last goes on without
 // waiting.
 Chain stepping_in(const std::vector<int>& roles) {
@@ -405,7 +427,10 @@ Chain stepping_in(const std::vector<int>& roles) {
         return own([role](const std::shared_ptr<Episode>& e) { return script::launch(steps_of({step_in(role)}, e)); });
     };
     Chain c;
-    for (size_t i = 0; i < roles.size(); ++i) c.push_back(i + 1 < roles.size() ? at_once(roles[i]) : step_in(roles[i]));
+    for (size_t i = 0; i < roles.size(); ++i)
+        c.push_back(i + 1 < roles.size() ? at_once(roles[i])
+                    : roles.size() > 1   ? last_stepping_in(roles[i])
+                                         : step_in(roles[i]));
     return c;
 }
 

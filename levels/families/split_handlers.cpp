@@ -1,7 +1,10 @@
 #include "levels/families/split_handlers.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "movement/groups.h"
 #include "movement/visitor_walks.h"
@@ -157,9 +160,13 @@ void arrive_at_meeting(const JoinSpec& spec, int i, bool lead, const std::vector
             if (is_alive(k)) poses().show(k, Seq::Standby);
 }
 
+// Each runner's run to the meeting.
+using Runs = std::vector<std::pair<int, plat::TweenId>>;
+
 // Group 1's living run to group 2's near side.
-void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2) {
+std::shared_ptr<Runs> run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2) {
     auto& s = gs();
+    auto runs = std::make_shared<Runs>();
     const std::vector<int>& meet = spec.meeting.empty() ? spec.group2 : spec.meeting;
     bool first_runner = true;
     std::optional<double> carried;
@@ -174,13 +181,14 @@ void run_to_group2(const JoinSpec& spec, int speaker, const std::vector<int>& g2
         const bool lead = first_runner;
         first_runner = false;
         if (spec.runner_faces_meeting) set_facing(i, o->x < x ? +1 : -1);
-        walks::walk({.who = i,
-                     .to = x,
-                     .speed = spec.run_speed,
-                     .look = {.seq = Seq::Run},
-                     .sets = walks::Sets::as_it_moves},
-                    [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); });
+        runs->emplace_back(i, walks::walk({.who = i,
+                                           .to = x,
+                                           .speed = spec.run_speed,
+                                           .look = {.seq = Seq::Run},
+                                           .sets = walks::Sets::as_it_moves},
+                                          [sp, i, lead, g2] { arrive_at_meeting(*sp, i, lead, g2); }));
     }
+    return runs;
 }
 
 // What the reunion says, to whom, and whether the group is handed back
@@ -205,9 +213,16 @@ ReunionTalk reunion_talk(const JoinSpec& spec, int speaker, const std::vector<in
 }
 
 // After the talk the one group walks on, "Calm"; group 2's dead are left
-// where they lie.
-void walk_on_as_one(const JoinSpec& spec, bool none_of_group2) {
+// where they lie. A run still under way (held by a Paralyze all through the
+// talk) is over with it: let go, it would carry its runner on under the
+// group's next business, and his arrival stand those of it at work.
+void walk_on_as_one(const JoinSpec& spec, bool none_of_group2, const Runs& runs) {
     if (none_of_group2 && spec.none_alive_ends_wave) return;
+    for (const auto& [i, run] : runs) {
+        if (!plat::tween_running(run)) continue;
+        plat::cancel(run);
+        if (is_alive(i)) poses().show(i, Seq::Standby);
+    }
     for (int i : spec.group2)
         if (none_of_group2 || is_dead(i)) clear_room(i);
     // A fight begun during the talk is the fight's to end: its conclusion
@@ -230,14 +245,14 @@ void join(const JoinSpec& spec, int speaker) {
     hold_everyone(spec);
     const std::vector<int> g2 = living_of(spec.group2);
     wait_for_runners(spec, g2, speaker);
-    run_to_group2(spec, speaker, g2);
+    const std::shared_ptr<Runs> runs = run_to_group2(spec, speaker, g2);
     const ReunionTalk talk = reunion_talk(spec, speaker, g2);
     if (!talk.hands_back) {
         play(*talk.chain, talk.e);
         return;
     }
     const JoinSpec* sp = &spec;
-    play(*talk.chain, talk.e, [sp, none = g2.empty()] { walk_on_as_one(*sp, none); });
+    play(*talk.chain, talk.e, [sp, none = g2.empty(), runs] { walk_on_as_one(*sp, none, *runs); });
 }
 
 // ---------------------------------------------------------------- the crazed visitor

@@ -235,6 +235,10 @@ const FoundInTheStorm kFoundInTheStorm[] = {
     // dead man's walk.
     {"a_close_in_waiting_out_a_dead_mans_walk", 10, 3, 588},
     {"a_close_in_of_five_waiting_out_a_dead_mans_walk", 15, 2, 356},
+    // The last of the joined six to step in, held on his way, fell there:
+    // those who had stepped in stood in their walk while the strike waited
+    // out his walk's time.
+    {"a_close_in_of_six_waiting_out_the_walk_of_one_fallen_on_it", 20, 1, 23019},
     // The groups joined as the monster met them: group 2's first kept the
     // walk he had as it met his group, as group 1's first does.
     {"group_2s_first_in_the_joined_battle_level17_wave1", 17, 1, 1133},
@@ -280,6 +284,36 @@ TEST_P(PassedWhileHeldInTheStorm, TheWaveEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, PassedWhileHeldInTheStorm, ::testing::ValuesIn(kPassedWhileHeldInTheStorm),
+                         [](const ::testing::TestParamInfo<FoundInTheStorm>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Storm rows whose wave never ended for another cause, each watched as the
+// storm rows watch it.
+const FoundInTheStorm kStoodForGoodInTheStorm[] = {
+    // The first of three drawn to a blood harvest by room 16's wall fell as
+    // the second set off for his post beyond it, over the room's border:
+    // the doors shut on the room beyond, and the harvest broken, the two
+    // left stood at them "Calm" for good.
+    {"level20_doors_shut_beyond_a_harvest_by_the_wall", 20, 1, 11818},
+    // Group 1's first runner held by Paralyze through the join's talk: his
+    // run went on after it, under the joined group's strike at an amulet,
+    // and his arrival at the meeting stood group 2's two, strikers still;
+    // the one who came late to his post stood by for them for good (at the
+    // destruction amulet, and at the prosperity one).
+    {"level11_a_runner_held_through_the_join_destruction", 11, 2, 2712},
+    {"level11_a_runner_held_through_the_join_prosperity", 11, 2, 5076},
+};
+
+class StoodForGoodInTheStorm : public RunnerRows, public ::testing::WithParamInterface<FoundInTheStorm> {};
+
+TEST_P(StoodForGoodInTheStorm, TheWaveEnds) {
+    const FoundInTheStorm& f = GetParam();
+    const RowResult r = play_storm(f.level, f.wave, f.row, hold_watch);
+    EXPECT_EQ(r.played.fault, "") << report(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, StoodForGoodInTheStorm, ::testing::ValuesIn(kStoodForGoodInTheStorm),
                          [](const ::testing::TestParamInfo<FoundInTheStorm>& info) {
                              return std::string(info.param.name);
                          });
